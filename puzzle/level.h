@@ -1,0 +1,25 @@
+#pragma once
+
+#include "puzzle/name_text.h"
+#include "raster/flat_array.h"
+#include "raster/matrix.h"
+
+enum : int {
+    CELL_HOLE = 0,
+    CELL_WALL = 1,
+    CELL_TILE = 2,
+};
+
+// One layout: the matrix holds the cell kinds, addressed [row][column].
+class CLevel : public CMatrix<int>
+{
+public:
+    int m_nTileWidth = 10;
+    int m_nTileHeight = 10;
+    CNameText m_name;
+
+    ~CLevel() override = default;
+};
+
+// Fills levels with the sixteen built-in layouts in menu order.
+void BuildLevelCatalogue(CFlatArray<CLevel>& levels);

@@ -1,0 +1,15 @@
+#pragma once
+
+// A fixed text of at most 79 characters naming a layout or a filter.
+class CNameText
+{
+public:
+    enum { kCapacity = 80 };
+
+    char m_szText[kCapacity] = {};
+    int m_nLength = 0;
+
+    // Copies at most 79 characters; null empties the name.
+    void Set(const char* text);
+    const char* c_str() const { return m_szText; }
+};

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs whichever of the named Debian packages are missing, and nothing
+# when all are there.  Usage: scripts/deps.sh game|test
+set -euo pipefail
+
+game=(g++ make cmake qt6-base-dev fonts-dejavu-core)
+test=("${game[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils libx11-dev)
+
+case "${1:-}" in
+  game) wanted=("${game[@]}") ;;
+  test) wanted=("${test[@]}") ;;
+  *) echo "usage: $0 game|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for pkg in "${wanted[@]}"; do
+  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'ok installed' || missing+=("$pkg")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -36,4 +36,9 @@ public:
     void StepSlide();
     void Shuffle(int attempts);
     bool IsSolved() const;
+
+private:
+    void DrawCell(int col, int row);
+    bool IsHole(int col, int row) const;  // false outside the grid
+    bool FindFirstHole(int& col, int& row) const;  // reading order
 };

@@ -35,6 +35,13 @@ public:
         return m_rows.m_pData[y][x];
     }
 
+    const T& At(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight)
+            return m_pen;
+        return m_rows.m_pData[y][x];
+    }
+
     void Fill(const T& value)
     {
         for (int y = 0; y < m_nHeight; ++y)
@@ -141,6 +148,12 @@ public:
         this->m_nCurY = 0;
         if (width == this->m_nWidth && height == this->m_nHeight)
             return true;
+        // A negative side can never be held; refuse it before the product
+        // of two negatives turns into a real (possibly huge) allocation.
+        if (width < 0 || height < 0) {
+            Free();
+            return false;
+        }
         const std::int64_t wide = std::int64_t(width) * height;
         if (wide > std::numeric_limits<int>::max() || wide < std::numeric_limits<int>::min()) {
             Free();

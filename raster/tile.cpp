@@ -1,0 +1,93 @@
+#include "raster/tile.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Blits the cell's face or, without TILE_SOLID, the background that belongs
+// at the destination, so a hole always shows exactly its own part of it.
+void DrawAt(const CTile& tile, bool solid, CMatrixView<CColor>& picture, int w, int h,
+            CVec2 at, const CMatrixView<CColor>& background)
+{
+    if (solid)
+        picture.Blit(tile, at.x, at.y, w, h, 0, 0);
+    else
+        picture.Blit(background, at.x, at.y, w, h, at.x, at.y);
+}
+
+}  // namespace
+
+void CTile::Draw(CMatrixView<CColor>& picture, int w, int h,
+                 const CMatrixView<CColor>& background) const
+{
+    DrawAt(*this, (m_nFlags & TILE_SOLID) != 0, picture, w, h, CVec2(m_nX, m_nY), background);
+}
+
+// One frame of a slide.  The position starts half-way between the two places
+// at step 9 and reaches the other place as the step runs down; both divisions
+// truncate toward zero, which is why a slide left and a slide right are not
+// mirror images.  A hole paints both places, so the moving face drawn after
+// it never leaves a trail.
+void CTile::DrawStep(CMatrixView<CColor>& picture, int w, int h, CVec2 other, int step,
+                     const CMatrixView<CColor>& background) const
+{
+    const bool solid = (m_nFlags & TILE_SOLID) != 0;
+    const CVec2 own(m_nX, m_nY);
+    if (m_nFlags & TILE_HOLE) {
+        DrawAt(*this, solid, picture, w, h, own, background);
+        DrawAt(*this, solid, picture, w, h, other, background);
+        return;
+    }
+    const CVec2 at = (other + (other + ((own - other) * step) / 9)) / 2;
+    DrawAt(*this, solid, picture, w, h, at, background);
+}
+
+void CTile::Grab(const CMatrixView<CColor>& source, int w, int h)
+{
+    int sx = m_nX, sy = m_nY;
+    int dx = 0, dy = 0;
+    if (w < 0) w = source.m_nWidth;
+    if (h < 0) h = source.m_nHeight;
+    if (m_nWidth == 0 || m_nHeight == 0 || w <= 0 || h <= 0)
+        return;
+    w = std::min(w, m_nWidth);
+    h = std::min(h, m_nHeight);
+    if (sx < 0) { dx = -sx; w += sx; sx = 0; }
+    if (sy < 0) { dy = -sy; h += sy; sy = 0; }
+    if (sx + w > source.m_nWidth) w = source.m_nWidth - sx;
+    if (sy + h > source.m_nHeight) h = source.m_nHeight - sy;
+    if (w <= 0 || h <= 0)
+        return;
+    for (int j = 0; j < h; ++j)
+        std::copy_n(source[sy + j] + sx, w, (*this)[dy + j] + dx);
+}
+
+void CTile::Decorate()
+{
+    if (m_nFlags & TILE_HOLE) {
+        m_lineColor = CColor(100, 100, 100);
+        Fill(m_lineColor);
+        return;
+    }
+    const CColor corner = At(0, 0);
+    m_lineColor = CColor(255 - corner.r, 255 - corner.g, 255 - corner.b);
+    if (m_nFlags & TILE_MOVABLE)
+        return;
+    // Every line is an exact anti-diagonal x + y = i, so the even diagonals
+    // make a one-pixel checkerboard over the wall's face.
+    const int n = (m_nWidth + m_nHeight + 1) / 2;
+    for (int i = 0; i <= 2 * (n - 1); i += 2) {
+        SetPen(m_lineColor);
+        MoveTo(i, 0);
+        LineTo(0, i);
+    }
+}
+
+void CTile::SwapContent(CTile& other) noexcept
+{
+    SwapContents(other);
+    std::swap(m_nFlags, other.m_nFlags);
+    std::swap(m_nHome, other.m_nHome);
+    std::swap(m_lineColor, other.m_lineColor);
+}

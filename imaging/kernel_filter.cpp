@@ -1,0 +1,75 @@
+#include "imaging/kernel_filter.h"
+
+#include <algorithm>
+#include <utility>
+
+CKernelFilter::CKernelFilter() : CFieldFilter(FILTER_WRAP)
+{
+    m_inputs.Assign(1, nullptr);
+    m_name.Set("Filter 3x3");
+}
+
+double CKernelFilter::Value(int col, int row)
+{
+    const CFilterField& field = Field();
+    double sum = 0.0;
+    for (int dr = -1; dr <= 1; ++dr) {
+        for (int dc = -1; dc <= 1; ++dc)
+            sum += m_kernel[(dr + 1) * 3 + (dc + 1)] * field[row + dr][col + dc];
+    }
+    return sum;
+}
+
+// Value for a whole interior row at once, one kernel term after another over
+// the row so the sums vectorise.  Each cell still adds its terms in kernel
+// order starting from +0.0.  A zero weight is skipped: its term is a signed
+// zero, and adding a zero to a sum that started at +0.0 never changes it
+// (that sum is never -0.0), so the result is bit for bit Value's.
+void CKernelFilter::ComputeRow(const CFilterField& field, int row, float* out)
+{
+    const int last = field.m_nWidth - 1;
+    double* sums = m_sums.m_pData;
+    std::fill(sums + 1, sums + last, 0.0);
+    for (int k = 0; k < 9; ++k) {
+        const double weight = m_kernel[k];
+        if (weight == 0.0)
+            continue;
+        const float* cells = field[row + k / 3 - 1] + (k % 3 - 1);
+        for (int col = 1; col < last; ++col)
+            sums[col] += weight * cells[col];
+    }
+    for (int col = 1; col < last; ++col)
+        out[col] = static_cast<float>(sums[col]);
+}
+
+void CKernelFilter::Apply()
+{
+    CFilterField& field = Field();
+    const int w = field.m_nWidth;
+    const int h = field.m_nHeight;
+    // A field sized without its line buffers gets them here rather than
+    // having rows written past their end.
+    for (int i = 0; i < 2; ++i) {
+        if (field.m_lines[i].m_nCount < w)
+            field.m_lines[i].Resize(w);
+    }
+    m_sums.Resize(w);
+
+    float* done = field.m_lines[0].m_pData;
+    float* next = field.m_lines[1].m_pData;
+    const auto writeBack = [&](const float* line, int row) {
+        std::copy(line + 1, line + w - 1, field[row] + 1);
+    };
+    ComputeRow(field, 1, done);
+    for (int row = 2; row <= h - 3; ++row) {
+        ComputeRow(field, row, next);
+        writeBack(done, row - 1);
+        std::swap(done, next);
+    }
+    ComputeRow(field, h - 2, next);
+    writeBack(done, h - 3);
+    writeBack(next, h - 2);
+
+    if (m_flags & FILTER_WRAP)
+        WrapBorder(field);
+}

@@ -95,8 +95,9 @@ TEST(BulgedFaceTest, LowestDrawsGiveTheKnownFifty)
     EXPECT_EQ(Brightness(face[9][14]), brightest);
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 50; ++x) {
-            if (Brightness(face[y][x]) == brightest)
+            if (Brightness(face[y][x]) == brightest) {
                 EXPECT_TRUE(x >= 13 && x <= 14 && y >= 8 && y <= 9) << x << "," << y;
+            }
         }
     }
     EXPECT_EQ(darkX, 49);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/wnd.h"
+
+// The application object.  The program defines exactly one global object of
+// a class derived from CWinApp; the platform's main() sets up the display and
+// calls its InitInstance, and the program ends when InitInstance returns
+// FALSE (or, after TRUE, when the message loop it then runs is quit).
+class CWinApp
+{
+public:
+    explicit CWinApp(const char* pszAppName = nullptr);
+    virtual ~CWinApp();
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
+
+    virtual BOOL InitInstance();
+    virtual int Run();
+
+    // Icons of the program's resources; the handle lives as long as the
+    // program.
+    HICON LoadIcon(UINT nIDResource) const;
+
+    CWnd* m_pMainWnd = nullptr;
+    const char* m_pszAppName;
+};
+
+CWinApp* AfxGetApp();
+CWnd* AfxGetMainWnd();
+
+// Same as CWinApp::LoadIcon, for code without the application at hand.
+HICON LoadAppIcon(UINT nIDResource);
+
+// What main() does; also the entry for tests that want the platform's
+// application set-up with their own arguments.
+int VexmoMain(int argc, char** argv);

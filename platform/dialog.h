@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/resource_format.h"
+#include "platform/wnd.h"
+
+class CDialog;
+
+// What DoDataExchange is handed: the dialog whose controls are exchanged.
+class CDataExchange
+{
+public:
+    CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate)
+        : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
+
+    BOOL m_bSaveAndValidate;
+    CDialog* m_pDlgWnd;
+};
+
+// Attaches rControl to the dialog's control nIDC the first time it runs.
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
+
+// A dialog built from a template in dialog units (6 x 13 pixels per 4 x 8
+// units, the metrics of the dialog font, rounded like the classic dialog
+// manager).  Modal dialogs run a nested message loop and disable their owner
+// meanwhile; modeless ones live until destroyed.  A dialog created without a
+// parent is owned by the application's main window, and that owner is what
+// GetParent returns.  Enter sends IDOK and Escape IDCANCEL to the dialog.
+class CDialog : public CWnd
+{
+public:
+    CDialog();
+    explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+    ~CDialog() override;
+
+    // Modeless: creates the window and returns once OnInitDialog has run.
+    BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+    BOOL CreateIndirect(const CDialogTemplate* pTemplate, CWnd* pParentWnd = nullptr);
+
+    // Modal: returns the EndDialog result, or -1 when there is no template.
+    virtual INT_PTR DoModal();
+    void EndDialog(int nResult);
+
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+    virtual void DoDataExchange(CDataExchange* pDX);
+    BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+
+    // Pixels of a rectangle given in dialog units.
+    static void MapDialogRect(LPRECT pRect);
+
+protected:
+    BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL OnCmdMsg(UINT nID, int nCode) override;
+    void OnClose() override;
+
+    UINT m_nIDHelp = 0;
+    const CDialogTemplate* m_pTemplate = nullptr;
+    CWnd* m_pParentWnd = nullptr;
+
+private:
+    BOOL CreateFromTemplate(CWnd* pOwner, bool bModal);
+
+    bool m_bInModalLoop = false;
+    int m_nModalResult = -1;
+};

@@ -1,0 +1,6 @@
+#include "platform/app.h"
+
+int main(int argc, char** argv)
+{
+    return VexmoMain(argc, argv);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/types.h"
+
+// Blocks the calling thread: no message is handled meanwhile, and what the
+// windows show stays as it was last drawn.
+void Sleep(DWORD dwMilliseconds);
+
+// Tests skip the pause: while a hook is set, Sleep calls it instead of
+// waiting.  An empty hook restores the real pause.
+using CSleepHook = std::function<void(DWORD dwMilliseconds)>;
+void SetSleepHook(CSleepHook hook);

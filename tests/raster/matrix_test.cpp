@@ -306,4 +306,15 @@ TEST(AllocationFailureTest, HugeRequestThrowsAndLeavesTheMatrixEmpty)
     EXPECT_EQ(m.m_rows.m_pData, nullptr);
 }
 
+TEST(AllocationFailureTest, TwoNegativeSidesFailWithoutAllocating)
+{
+    CMatrix<CHuge> m;
+    ASSERT_TRUE(m.Resize(1, 1));
+    bool ok = true;
+    EXPECT_NO_THROW(ok = m.Resize(-1024, -1024));  // a product of 2^40 bytes
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(m.m_nWidth, 0);
+    EXPECT_EQ(m.m_storage.m_pData, nullptr);
+}
+
 }  // namespace

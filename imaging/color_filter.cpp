@@ -55,21 +55,49 @@ CGradFilter::CGradFilter()
     m_name.Set("Grad");
 }
 
+namespace {
+
+// t^20 by five multiplications: within a few units in the last place of
+// pow(t, 20), which is a few parts in 10^15.
+double Power20(double t)
+{
+    const double t2 = t * t;
+    const double t5 = t2 * t2 * t;
+    const double t10 = t5 * t5;
+    return t10 * t10;
+}
+
+// True when channel c times either power truncates to the same byte: the
+// product lies well clear of the integers on both sides, except that it
+// cannot fall below 0.
+bool TruncatesAlike(std::uint8_t c, double power)
+{
+    constexpr double kMargin = 1e-9;
+    const double x = c * power;
+    const std::int64_t whole = static_cast<std::int64_t>(x);
+    const double fraction = x - double(whole);
+    return (whole == 0 || fraction >= kMargin) && fraction <= 1.0 - kMargin;
+}
+
+}  // namespace
+
+CColor CGradFilter::Highlight(double t) const
+{
+    // pow is the slowest step of the whole texture; the quick power decides
+    // the bytes unless a product comes close enough to an integer for its
+    // last bits to matter, and then pow decides.
+    double power = Power20(t);
+    if (!TruncatesAlike(m_specColor.r, power) || !TruncatesAlike(m_specColor.g, power) ||
+        !TruncatesAlike(m_specColor.b, power))
+        power = std::pow(t, 20.0);
+    return (m_specColor * power) * 0.3;
+}
+
 CColor CGradFilter::ColorAt(int col, int row)
 {
     const CFilterField& f = Field();
     const double gx = (double(f[row][col + 1]) - f[row][col - 1]) * m_slopeX;
     const double gy = (double(f[row + 1][col]) - f[row - 1][col]) * m_slopeY;
-    return Shade(gx, gy, true);
-}
-
-void CGradFilter::Apply(CImage& out)
-{
-    CColorFilter::Apply(out);
-}
-
-CColor CGradFilter::Shade(double gx, double gy, bool) const
-{
     const CVec3 n = CVec3(gx, gy, 1.0) / std::sqrt(gx * gx + gy * gy + 1.0);
     const double d = Dot(m_lightDir, n);
 
@@ -77,7 +105,7 @@ CColor CGradFilter::Shade(double gx, double gy, bool) const
     CColor highlight;
     const double t = 2.0 * d * n.z - m_lightDir.z;
     if (t > 0.0)
-        highlight = (m_specColor * std::pow(t, 20.0)) * 0.3;
+        highlight = Highlight(t);
     if (d <= 0.0)
         return highlight;
 

@@ -37,9 +37,9 @@ public:
     CVec3 m_lightDir{1.0, 1.0, 5.0};
 
     CGradFilter();
-    void Apply(CImage& out) override;
     CColor ColorAt(int col, int row) override;
 
-private:
-    CColor Shade(double gx, double gy, bool exactPower) const;
+    // The highlight for a mirror component t > 0: m_specColor times t^20,
+    // then times 0.3, both by CColor's truncating scale.
+    CColor Highlight(double t) const;
 };

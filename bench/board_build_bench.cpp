@@ -1,0 +1,39 @@
+#include <benchmark/benchmark.h>
+
+#include "imaging/bulged_face.h"
+#include "puzzle/board.h"
+#include "puzzle/level.h"
+#include "raster/image.h"
+
+namespace {
+
+constexpr int kObstacle = 8;
+
+// One build of the 6 x 6 "Obstacle" layout from a painted 300 x 240 picture
+// that serves as both the picture and the face source, as level selection
+// passes it.
+void BM_BuildObstacle(benchmark::State& state)
+{
+    CFlatArray<CLevel> levels;
+    BuildLevelCatalogue(levels);
+    CLevel& level = levels[kObstacle];
+    level.m_nTileWidth = 50;
+    level.m_nTileHeight = 40;
+
+    CImage picture;
+    picture.Resize(level.m_nWidth * 50, level.m_nHeight * 40);
+    g_faceImage.Resize(50, 40);
+    for (int i = 0; i < level.m_nHeight; ++i) {
+        for (int j = 0; j < level.m_nWidth; ++j) {
+            RenderBulgedFace(g_faceImage);
+            picture.Blit(g_faceImage, j * 50, i * 40, 50, 40, 0, 0);
+        }
+    }
+
+    CBoard board;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(board.Build(level, &picture, &picture));
+}
+BENCHMARK(BM_BuildObstacle)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

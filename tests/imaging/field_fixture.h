@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "imaging/filter_field.h"
 
 // A field whose every cell differs, in the range -1 .. 1, for tests that must
@@ -21,9 +23,11 @@ inline bool SameField(const CMatrixView<float>& a, const CMatrixView<float>& b)
 {
     if (a.m_nWidth != b.m_nWidth || a.m_nHeight != b.m_nHeight)
         return false;
-    for (int r = 0; r < a.m_nHeight; ++r)
-        for (int c = 0; c < a.m_nWidth; ++c)
+    for (int r = 0; r < a.m_nHeight; ++r) {
+        for (int c = 0; c < a.m_nWidth; ++c) {
             if (!(a[r][c] == b[r][c]) || std::signbit(a[r][c]) != std::signbit(b[r][c]))
                 return false;
+        }
+    }
     return true;
 }

@@ -52,15 +52,15 @@ public:
 protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     BOOL OnCmdMsg(UINT nID, int nCode) override;
-    void OnClose() override;
 
     UINT m_nIDHelp = 0;
     const CDialogTemplate* m_pTemplate = nullptr;
     CWnd* m_pParentWnd = nullptr;
 
 private:
-    BOOL CreateFromTemplate(CWnd* pOwner, bool bModal);
+    BOOL CreateFromTemplate(CWindowHandle* pOwner, bool bModal);
 
     bool m_bInModalLoop = false;
+    bool m_bEnded = false;
     int m_nModalResult = -1;
 };

@@ -115,6 +115,7 @@ protected:
     virtual BOOL OnCmdMsg(UINT nID, int nCode);
 
     friend struct CWindowHandle;
+    friend LRESULT DeliverMessage(CWindowHandle* h, UINT message, WPARAM wParam, LPARAM lParam);
     friend class CDialog;
 
 private:
@@ -125,6 +126,9 @@ private:
 // posted to hWnd (all windows when null) and, for WM_TIMER, also at the
 // window's timers whose tick is due but not yet delivered; with PM_REMOVE the
 // message is taken away (a due tick then starts a fresh period).
+// Ends the mouse capture of whichever window has it.
+BOOL ReleaseCapture();
+
 BOOL PeekMessage(MSG* pMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

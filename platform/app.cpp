@@ -1,0 +1,116 @@
+#include <cstdlib>
+#include <map>
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
+#include "platform/app.h"
+#include "platform/qt_gdi.h"
+#include "platform/resource_format.h"
+
+namespace {
+CWinApp* g_pApp = nullptr;
+
+// The eight windows place and drag themselves, which only X11 allows; a
+// Wayland session with XWayland runs the game there.
+void PreferX11()
+{
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    const bool wayland = std::getenv("WAYLAND_DISPLAY") || (session && std::string(session) == "wayland");
+    if (wayland && std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+}
+
+QImage IconPicture(const CIconImage& image)
+{
+    QImage picture(image.nSize, image.nSize, QImage::Format_ARGB32);
+    for (int y = 0; y < image.nSize; ++y)
+        std::copy_n(image.pPixels + y * image.nSize, image.nSize,
+                    reinterpret_cast<std::uint32_t*>(picture.scanLine(y)));
+    return picture;
+}
+} // namespace
+
+CWinApp::CWinApp(const char* pszAppName) : m_pszAppName(pszAppName)
+{
+    g_pApp = this;
+}
+
+CWinApp::~CWinApp()
+{
+    if (g_pApp == this)
+        g_pApp = nullptr;
+}
+
+BOOL CWinApp::InitInstance()
+{
+    return TRUE;
+}
+
+int CWinApp::Run()
+{
+    return QApplication::exec();
+}
+
+HICON CWinApp::LoadIcon(UINT nIDResource) const
+{
+    return LoadAppIcon(nIDResource);
+}
+
+HICON LoadAppIcon(UINT nIDResource)
+{
+    static std::map<UINT, CIconData> loaded;
+    auto found = loaded.find(nIDResource);
+    if (found != loaded.end())
+        return &found->second;
+    const CIconTemplate* t = FindIconTemplate(nIDResource);
+    if (!t || t->nImages == 0)
+        return nullptr;
+    CIconData& icon = loaded[nIDResource];
+    for (int i = 0; i < t->nImages; ++i) {
+        const QImage picture = IconPicture(t->pImages[i]);
+        if (picture.width() == 32)
+            icon.big = picture;
+        else if (picture.width() == 16)
+            icon.small = picture;
+    }
+    if (icon.big.isNull())
+        icon.big = icon.small.scaled(32, 32);
+    if (icon.small.isNull())
+        icon.small = icon.big.scaled(16, 16);
+    return &icon;
+}
+
+CWinApp* AfxGetApp()
+{
+    return g_pApp;
+}
+
+CWnd* AfxGetMainWnd()
+{
+    return g_pApp ? g_pApp->m_pMainWnd : nullptr;
+}
+
+int VexmoMain(int argc, char** argv)
+{
+    PreferX11();
+    // The game draws in whole pixels: a HiDPI screen scales it by a whole
+    // factor, never by a fraction that would blur it.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QApplication application(argc, argv);
+    // The game decides when it ends, not the last window that closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setFont(DialogFont());
+    if (HICON icon = LoadAppIcon(128)) {
+        QIcon windowIcon;
+        windowIcon.addPixmap(QPixmap::fromImage(icon->big));
+        windowIcon.addPixmap(QPixmap::fromImage(icon->small));
+        QApplication::setWindowIcon(windowIcon);
+    }
+    if (!g_pApp)
+        return 1;
+    if (!g_pApp->InitInstance())
+        return 0;
+    return g_pApp->Run();
+}

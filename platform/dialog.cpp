@@ -1,0 +1,236 @@
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/app.h"
+#include "platform/dialog.h"
+#include "platform/qt_gdi.h"
+#include "platform/qt_window.h"
+
+namespace {
+
+// Rounds half away from zero, as the classic dialog manager's MulDiv does.
+int MulDiv(int a, int b, int c)
+{
+    const long long p = static_cast<long long>(a) * b;
+    return static_cast<int>(p >= 0 ? (p + c / 2) / c : -((-p + c / 2) / c));
+}
+
+CWindowHandle* TopLevelOf(CWnd* pWnd)
+{
+    if (!pWnd || !IsLiveHandle(pWnd->m_hWnd))
+        return nullptr;
+    return pWnd->m_hWnd->TopLevel();
+}
+
+CRect ScreenRect()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect g = screen->geometry();
+        return CRect(g.x(), g.y(), g.x() + g.width(), g.y() + g.height());
+    }
+    return CRect(0, 0, 1024, 768);
+}
+
+} // namespace
+
+void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
+{
+    if (!rControl.m_hWnd)
+        rControl.SubclassDlgItem(static_cast<UINT>(nIDC), pDX->m_pDlgWnd);
+}
+
+void CDialog::MapDialogRect(LPRECT pRect)
+{
+    pRect->left = MulDiv(pRect->left, 6, 4);
+    pRect->right = MulDiv(pRect->right, 6, 4);
+    pRect->top = MulDiv(pRect->top, 13, 8);
+    pRect->bottom = MulDiv(pRect->bottom, 13, 8);
+}
+
+CDialog::CDialog() = default;
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : m_nIDHelp(nIDTemplate), m_pTemplate(FindDialogTemplate(nIDTemplate)), m_pParentWnd(pParentWnd)
+{
+}
+
+CDialog::~CDialog()
+{
+    if (m_hWnd)
+        DestroyWindow();
+}
+
+BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
+{
+    m_nIDHelp = nIDTemplate;
+    return CreateIndirect(FindDialogTemplate(nIDTemplate), pParentWnd);
+}
+
+BOOL CDialog::CreateIndirect(const CDialogTemplate* pTemplate, CWnd* pParentWnd)
+{
+    if (!pTemplate || m_hWnd)
+        return FALSE;
+    m_pTemplate = pTemplate;
+    m_pParentWnd = pParentWnd;
+    CWindowHandle* owner = TopLevelOf(pParentWnd ? pParentWnd : AfxGetMainWnd());
+    return CreateFromTemplate(owner, false);
+}
+
+BOOL CDialog::CreateFromTemplate(CWindowHandle* pOwner, bool bModal)
+{
+    const CDialogTemplate* t = m_pTemplate;
+    if (pOwner && pOwner->pWnd == this)
+        pOwner = nullptr;
+
+    // The template's size is the client area's; its position is the
+    // window's, relative to the owner's client area.
+    CRect client(0, 0, t->cx, t->cy);
+    MapDialogRect(&client);
+    CRect pos(t->x, t->y, t->x, t->y);
+    MapDialogRect(&pos);
+    const CRect in = FrameInsets(t->style);
+    const int width = client.Width() + in.left + in.right;
+    const int height = client.Height() + in.top + in.bottom;
+    CPoint origin;
+    if (t->style & DS_CENTER) {
+        CRect around = ScreenRect();
+        if (pOwner && pOwner->pWnd)
+            pOwner->pWnd->GetWindowRect(&around);
+        origin = CPoint(around.left + (around.Width() - width) / 2, around.top + (around.Height() - height) / 2);
+    } else {
+        if (pOwner && pOwner->pWnd)
+            pOwner->pWnd->ClientToScreen(&origin);
+        origin.Offset(pos.left, pos.top);
+    }
+    CWindowHandle* h = CreateTopLevelWindow(this, CWindowKind::Dialog, t->style, t->exStyle,
+                                            CRect(origin.x, origin.y, origin.x + width, origin.y + height),
+                                            t->pszCaption, pOwner);
+    if (HICON icon = LoadAppIcon(128))
+        h->frame->setWindowIcon(QIcon(QPixmap::fromImage(icon->big)));
+
+    for (int i = 0; i < t->nItems; ++i) {
+        const CDialogItemTemplate& item = t->pItems[i];
+        CRect r(item.x, item.y, item.x + item.cx, item.y + item.cy);
+        MapDialogRect(&r);
+        const bool isIcon = item.kind == CControlClass::Static && (item.style & SS_TYPEMASK) == SS_ICON;
+        if (isIcon) {
+            // An icon control takes the icon's size.
+            r.right = r.left + GetSystemMetrics(SM_CXICON);
+            r.bottom = r.top + GetSystemMetrics(SM_CYICON);
+        }
+        const CWindowKind kind = item.kind == CControlClass::Button ? CWindowKind::Button : CWindowKind::Static;
+        CWindowHandle* control = CreateChildWindow(nullptr, kind, item.style, item.nId, r, item.pszText, h);
+        if (isIcon)
+            control->hStaticIcon = LoadAppIcon(static_cast<UINT>(item.nIconId));
+    }
+
+    m_bEnded = false;
+    const LRESULT focusDefault = DeliverMessage(h, WM_INITDIALOG, 0, 0);
+    if (!IsLiveHandle(h))
+        return FALSE;
+    if ((t->style & WS_VISIBLE) || bModal) {
+        ShowWindow(SW_SHOW);
+        if (focusDefault)
+            SetFocus();
+    }
+    return TRUE;
+}
+
+INT_PTR CDialog::DoModal()
+{
+    if (!m_pTemplate || m_hWnd)
+        return -1;
+    CWindowHandle* owner = TopLevelOf(m_pParentWnd ? m_pParentWnd : AfxGetMainWnd());
+    if (owner && owner->pWnd == this)
+        owner = nullptr;
+    CWnd* pOwnerWnd = owner ? owner->pWnd : nullptr;
+    m_nModalResult = -1;
+    m_bInModalLoop = true;
+    if (!CreateFromTemplate(owner, true)) {
+        m_bInModalLoop = false;
+        return -1;
+    }
+    if (pOwnerWnd)
+        pOwnerWnd->EnableWindow(FALSE);
+    if (!m_bEnded && IsLiveHandle(m_hWnd)) {
+        QEventLoop loop;
+        m_hWnd->pModalLoop = &loop;
+        loop.exec(QEventLoop::DialogExec);
+    }
+    m_bInModalLoop = false;
+    // The owner comes back before the dialog goes, so it takes the focus.
+    if (pOwnerWnd && IsLiveHandle(owner)) {
+        pOwnerWnd->EnableWindow(TRUE);
+        pOwnerWnd->SetFocus();
+    }
+    DestroyWindow();
+    return m_nModalResult;
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    m_nModalResult = nResult;
+    m_bEnded = true;
+    if (!IsLiveHandle(m_hWnd))
+        return;
+    if (m_bInModalLoop) {
+        if (m_hWnd->pModalLoop)
+            m_hWnd->pModalLoop->exit(nResult);
+    } else {
+        ShowWindow(SW_HIDE);
+    }
+}
+
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK()
+{
+    if (!UpdateData(TRUE))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::DoDataExchange(CDataExchange*)
+{
+}
+
+BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
+{
+    CDataExchange dx(this, bSaveAndValidate);
+    DoDataExchange(&dx);
+    return TRUE;
+}
+
+BOOL CDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    if (message == WM_INITDIALOG) {
+        *pResult = OnInitDialog();
+        return TRUE;
+    }
+    return CWnd::OnWndMsg(message, wParam, lParam, pResult);
+}
+
+BOOL CDialog::OnCmdMsg(UINT nID, int nCode)
+{
+    if (nCode != BN_CLICKED)
+        return FALSE;
+    if (nID == IDOK) {
+        OnOK();
+        return TRUE;
+    }
+    if (nID == IDCANCEL) {
+        OnCancel();
+        return TRUE;
+    }
+    return FALSE;
+}

@@ -1,0 +1,206 @@
+#include <string>
+#include <vector>
+
+#include <QAction>
+#include <QMenu>
+
+#include "platform/menu.h"
+#include "platform/qt_gdi.h"
+#include "platform/qt_window.h"
+
+struct CMenuData
+{
+    struct Item
+    {
+        UINT nFlags = MF_STRING;
+        UINT nId = 0;
+        std::string text;
+        std::unique_ptr<CMenuData> pSub;
+        std::unique_ptr<CMenu> pSubWrapper; // declared after pSub: goes first
+    };
+
+    std::vector<Item> items;
+    bool bSubmenu = false; // owned by its parent menu's item, not by a CMenu
+};
+
+namespace {
+
+CMenuTrackHook& TrackHook()
+{
+    static CMenuTrackHook hook;
+    return hook;
+}
+
+std::unique_ptr<CMenuData> BuildMenu(const CMenuItemTemplate* pItems, int nItems, bool bSubmenu)
+{
+    auto menu = std::make_unique<CMenuData>();
+    menu->bSubmenu = bSubmenu;
+    for (int i = 0; i < nItems; ++i) {
+        CMenuData::Item item;
+        item.nFlags = pItems[i].nFlags;
+        item.nId = pItems[i].nId;
+        item.text = pItems[i].pszText ? pItems[i].pszText : "";
+        if (item.nFlags & MF_POPUP)
+            item.pSub = BuildMenu(pItems[i].pItems, pItems[i].nItems, true);
+        menu->items.push_back(std::move(item));
+    }
+    return menu;
+}
+
+void FillQMenu(QMenu& qmenu, const CMenuData& data)
+{
+    for (const CMenuData::Item& item : data.items) {
+        if (item.nFlags & MF_SEPARATOR) {
+            qmenu.addSeparator();
+        } else if (item.pSub) {
+            QMenu* sub = qmenu.addMenu(QString::fromUtf8(item.text.c_str()));
+            FillQMenu(*sub, *item.pSub);
+        } else {
+            QAction* action = qmenu.addAction(QString::fromUtf8(item.text.c_str()));
+            action->setData(item.nId);
+            action->setEnabled(!(item.nFlags & MF_GRAYED));
+        }
+    }
+}
+
+} // namespace
+
+void SetMenuTrackHook(CMenuTrackHook hook)
+{
+    TrackHook() = std::move(hook);
+}
+
+CMenu::~CMenu()
+{
+    DestroyMenu();
+}
+
+BOOL CMenu::LoadMenu(UINT nIDResource)
+{
+    const CMenuTemplate* t = FindMenuTemplate(nIDResource);
+    if (!t || m_hMenu)
+        return FALSE;
+    m_hMenu = BuildMenu(t->pItems, t->nItems, false).release();
+    return TRUE;
+}
+
+BOOL CMenu::CreatePopupMenu()
+{
+    if (m_hMenu)
+        return FALSE;
+    m_hMenu = new CMenuData;
+    return TRUE;
+}
+
+BOOL CMenu::DestroyMenu()
+{
+    if (!m_hMenu)
+        return FALSE;
+    if (!m_hMenu->bSubmenu)
+        delete m_hMenu;
+    m_hMenu = nullptr;
+    return TRUE;
+}
+
+CMenu* CMenu::GetSubMenu(int nPos) const
+{
+    if (!m_hMenu || nPos < 0 || nPos >= static_cast<int>(m_hMenu->items.size()))
+        return nullptr;
+    CMenuData::Item& item = m_hMenu->items[static_cast<std::size_t>(nPos)];
+    if (!item.pSub)
+        return nullptr;
+    if (!item.pSubWrapper) {
+        item.pSubWrapper = std::make_unique<CMenu>();
+        item.pSubWrapper->m_hMenu = item.pSub.get();
+    }
+    return item.pSubWrapper.get();
+}
+
+int CMenu::GetMenuItemCount() const
+{
+    return m_hMenu ? static_cast<int>(m_hMenu->items.size()) : -1;
+}
+
+UINT CMenu::GetMenuItemID(int nPos) const
+{
+    if (!m_hMenu || nPos < 0 || nPos >= static_cast<int>(m_hMenu->items.size()))
+        return 0;
+    const CMenuData::Item& item = m_hMenu->items[static_cast<std::size_t>(nPos)];
+    if (item.pSub)
+        return static_cast<UINT>(-1);
+    return (item.nFlags & MF_SEPARATOR) ? 0 : item.nId;
+}
+
+int CMenu::GetMenuString(UINT nIDItem, CString& text, UINT nFlags) const
+{
+    text = CString();
+    if (!m_hMenu)
+        return 0;
+    const auto& items = m_hMenu->items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const bool match = (nFlags & MF_BYPOSITION) ? i == nIDItem
+                                                    : (!items[i].pSub && items[i].nId == nIDItem);
+        if (match) {
+            text = CString(items[i].text);
+            return text.GetLength();
+        }
+    }
+    return 0;
+}
+
+BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const char* pszNewItem)
+{
+    if (!m_hMenu)
+        return FALSE;
+    CMenuData::Item item;
+    item.nFlags = nFlags & ~MF_POPUP;
+    item.nId = static_cast<UINT>(nIDNewItem);
+    item.text = pszNewItem ? pszNewItem : "";
+    m_hMenu->items.push_back(std::move(item));
+    return TRUE;
+}
+
+BOOL CMenu::ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, const char* pszNewItem)
+{
+    if (!m_hMenu)
+        return FALSE;
+    auto& items = m_hMenu->items;
+    CMenuData::Item* target = nullptr;
+    if (nFlags & MF_BYPOSITION) {
+        if (nPosition < items.size())
+            target = &items[nPosition];
+    } else {
+        for (auto& item : items)
+            if (!item.pSub && item.nId == nPosition)
+                target = &item;
+    }
+    if (!target)
+        return FALSE;
+    target->pSubWrapper.reset();
+    target->pSub.reset();
+    target->nFlags = nFlags & ~(MF_BYPOSITION | MF_POPUP);
+    target->nId = static_cast<UINT>(nIDNewItem);
+    target->text = pszNewItem ? pszNewItem : "";
+    return TRUE;
+}
+
+BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT)
+{
+    if (!m_hMenu || !pWnd || !IsLiveHandle(pWnd->m_hWnd))
+        return FALSE;
+    UINT chosen = 0;
+    if (TrackHook()) {
+        chosen = TrackHook()(*this, x, y);
+    } else {
+        QMenu qmenu;
+        qmenu.setFont(DialogFont());
+        FillQMenu(qmenu, *m_hMenu);
+        if (QAction* action = qmenu.exec(QPoint(x, y)))
+            chosen = action->data().toUInt();
+    }
+    if (nFlags & TPM_RETURNCMD)
+        return static_cast<BOOL>(chosen);
+    if (chosen && IsLiveHandle(pWnd->m_hWnd))
+        pWnd->PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(chosen), 0), 0);
+    return TRUE;
+}

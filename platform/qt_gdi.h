@@ -1,0 +1,83 @@
+#pragma once
+
+// Platform-private: the structures behind the drawing handles.
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include "platform/gdi.h"
+
+// A DIB section: the pixel memory is the bitmap's own; the QImage is a view
+// over it (no copy) for showing it.
+struct CGdiBitmap
+{
+    std::uint32_t* pBits = nullptr;
+    int nWidth = 0;
+    int nHeight = 0;
+    CDeviceContext* pSelectedInto = nullptr;
+
+    ~CGdiBitmap();
+};
+
+struct CIconData
+{
+    QImage big;   // 32 x 32, ARGB32
+    QImage small; // 16 x 16, ARGB32
+};
+
+// Where a DC's pixels go: rows of 32-bit words.  Pixels written to a window's
+// screen image carry 0xFF in their top byte; pixels written to a DIB keep the
+// pad byte 0, as the game's CColor expects.
+struct CPixelTarget
+{
+    std::uint32_t* pBits = nullptr;
+    int nWidth = 0;
+    int nHeight = 0;
+    int nStride = 0; // in pixels
+    std::uint32_t nTopByte = 0;
+    QRect clip;      // within the target
+
+    bool IsValid() const { return pBits != nullptr && !clip.isEmpty(); }
+    std::uint32_t* Row(int y) const { return pBits + std::ptrdiff_t(y) * nStride; }
+};
+
+enum class CDCKind { Memory, Window, Paint };
+
+struct CDeviceContext
+{
+    CDCKind kind = CDCKind::Memory;
+    CWindowHandle* pWindow = nullptr; // window and paint DCs
+    CGdiBitmap* pBitmap = nullptr;    // memory DCs
+    CBitmap* pSelected = nullptr;
+    int nBkMode = OPAQUE;
+    COLORREF textColor = RGB(0, 0, 0);
+    COLORREF bkColor = RGB(255, 255, 255);
+    COLORREF penColor = RGB(0, 0, 0);
+    CPoint pos;
+    QFont font;
+    QRect paintClip; // paint DCs: the invalid rectangle
+    QRect dirty;     // window DCs: what ReleaseDC must show
+
+    CPixelTarget Target();
+    void Touch(const QRect& r) { dirty |= r; }
+};
+
+// The fonts: dialog text, and the bold system font DCs start with.  Both are
+// drawn without anti-aliasing.
+QFont DialogFont();
+QFont SystemFont();
+
+// Draws text in one colour into a target: every pixel a glyph covers takes
+// exactly the colour.  flags are Qt alignment flags; the rectangle is in
+// target coordinates.  Returns the laid-out text's bounding rectangle.
+QRect DrawTextInto(const CPixelTarget& target, const QFont& font, const QRect& rect, int flags,
+                   const QString& text, COLORREF color);
+void FillRectInto(const CPixelTarget& target, const QRect& rect, COLORREF color);
+void DrawIconInto(const CPixelTarget& target, int x, int y, const QImage& icon);
+
+inline std::uint32_t PixelOf(COLORREF c, std::uint32_t topByte)
+{
+    return topByte | (std::uint32_t(GetRValue(c)) << 16) | (std::uint32_t(GetGValue(c)) << 8) | GetBValue(c);
+}

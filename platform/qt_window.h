@@ -1,0 +1,141 @@
+#pragma once
+
+// Platform-private: the structure behind a window handle and the Qt widgets
+// that carry it.  A top-level window is a frameless Qt window (CFrameWidget)
+// that draws its own border and caption and holds the client area
+// (CClientWidget); a child window is a client widget inside its parent's.
+
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/resource_format.h"
+#include "platform/text.h"
+#include "platform/wnd.h"
+
+class QEventLoop;
+class QTimer;
+class CClientWidget;
+class CFrameWidget;
+
+enum class CWindowKind { Generic, Dialog, Static, Button };
+
+struct CTimerSlot
+{
+    UINT_PTR nId = 0;
+    int nPeriodMs = 0;
+    QTimer* pTimer = nullptr;
+    std::chrono::steady_clock::time_point due;
+
+    ~CTimerSlot();
+};
+
+struct CWindowHandle
+{
+    CWnd* pWnd = nullptr;                 // the object whose WindowProc gets the messages
+    std::unique_ptr<CWnd> pControlWnd;    // the control's own object until it is subclassed
+    CWindowKind kind = CWindowKind::Generic;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    int nId = -1;
+    CString text;
+    HICON hIconBig = nullptr;
+    HICON hIconSmall = nullptr;
+    HICON hStaticIcon = nullptr;
+    CWindowHandle* pOwner = nullptr;      // top-level windows
+    CWindowHandle* pParent = nullptr;     // child windows
+    std::vector<CWindowHandle*> children;
+    QPointer<CFrameWidget> frame;         // top-level windows only
+    QPointer<CClientWidget> client;
+    CRect insets;                         // frame widths: left, top, right, bottom
+    QImage screen;                        // what the client area shows
+    std::deque<MSG> posted;
+    std::vector<std::unique_ptr<CTimerSlot>> timers;
+    bool bPresentOnly = false;            // a paint that only shows the screen image
+    QRect presentRect;                    // ... of this part of it
+    QRect paintRect;                      // what BeginPaint hands out
+    bool bButtonDown = false;             // push buttons: pressed look
+    bool bDestroying = false;
+    QEventLoop* pModalLoop = nullptr;
+
+    bool IsTopLevel() const { return (style & WS_CHILD) == 0; }
+    QWidget* OuterWidget() const;
+    CWindowHandle* TopLevel();
+    void EnsureScreen();
+};
+
+// Creation and destruction of windows.
+CWindowHandle* CreateTopLevelWindow(CWnd* pWnd, CWindowKind kind, DWORD style, DWORD exStyle,
+                                    const CRect& windowRect, const char* pszCaption,
+                                    CWindowHandle* pOwner);
+CWindowHandle* CreateChildWindow(CWnd* pWnd, CWindowKind kind, DWORD style, int nId,
+                                 const CRect& rect, const char* pszText, CWindowHandle* pParent);
+void DestroyWindowHandle(CWindowHandle* h);
+bool IsLiveHandle(const CWindowHandle* h);
+const std::vector<CWindowHandle*>& LiveHandles();
+
+// Message delivery: every message a window handles passes through here.
+LRESULT DeliverMessage(CWindowHandle* h, UINT message, WPARAM wParam, LPARAM lParam);
+void PostToWindow(CWindowHandle* h, const MSG& msg);
+
+// The window class's own behaviour behind DefWindowProc.
+LRESULT ClassWindowProc(CWindowHandle* h, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Frame widths a top-level window of this style draws around its client area.
+CRect FrameInsets(DWORD style);
+
+// The screen's colour and metrics of the classic desktop.
+inline constexpr COLORREF kFaceColor = RGB(192, 192, 192);
+
+class CClientWidget : public QWidget
+{
+public:
+    CClientWidget(CWindowHandle* h, QWidget* parent);
+    CWindowHandle* m_pHandle;
+
+protected:
+    bool event(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+};
+
+class CFrameWidget : public QWidget
+{
+public:
+    CFrameWidget(CWindowHandle* h, Qt::WindowFlags flags);
+    CWindowHandle* m_pHandle;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QRect CaptionRect() const;
+    QRect CloseBoxRect() const;
+    bool m_bMovingByCaption = false;
+    QPoint m_grabOffset;
+};
+
+// Mouse events from any of our widgets, in global coordinates, turned into a
+// client-area message for h (or for the window that has the capture).
+void SendMouseMessage(CWindowHandle* h, UINT message, const QPointF& globalPos, Qt::MouseButtons buttons,
+                      Qt::KeyboardModifiers modifiers);
+// The key handling of dialogs: Enter, Escape and the context-menu keys.
+bool HandleDialogKey(CWindowHandle* h, QKeyEvent* e);

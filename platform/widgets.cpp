@@ -1,0 +1,301 @@
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/qt_gdi.h"
+#include "platform/qt_window.h"
+
+bool IsWakeEvent(const QEvent* e);
+void DeliverOnePosted(CWindowHandle* h);
+
+namespace {
+
+UINT KeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+{
+    UINT flags = 0;
+    if (buttons & Qt::LeftButton) flags |= MK_LBUTTON;
+    if (buttons & Qt::RightButton) flags |= MK_RBUTTON;
+    if (modifiers & Qt::ShiftModifier) flags |= MK_SHIFT;
+    if (modifiers & Qt::ControlModifier) flags |= MK_CONTROL;
+    return flags;
+}
+
+UINT PressMessage(Qt::MouseButton b) { return b == Qt::RightButton ? WM_RBUTTONDOWN : WM_LBUTTONDOWN; }
+UINT ReleaseMessage(Qt::MouseButton b) { return b == Qt::RightButton ? WM_RBUTTONUP : WM_LBUTTONUP; }
+bool IsMessageButton(Qt::MouseButton b) { return b == Qt::LeftButton || b == Qt::RightButton; }
+
+void DrawEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
+{
+    p.setPen(topLeft);
+    p.drawLine(r.left(), r.top(), r.right() - 1, r.top());
+    p.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
+    p.setPen(bottomRight);
+    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+}
+
+} // namespace
+
+void SendMouseMessage(CWindowHandle* h, UINT message, const QPointF& globalPos, Qt::MouseButtons buttons,
+                      Qt::KeyboardModifiers modifiers)
+{
+    // While a window has the capture every mouse message goes to it.
+    if (CWnd* capture = CWnd::GetCapture())
+        h = capture->m_hWnd;
+    if (!IsLiveHandle(h) || !h->client)
+        return;
+    const QPoint local = h->client->mapFromGlobal(globalPos.toPoint());
+    const LPARAM point = MAKELPARAM(static_cast<WORD>(local.x()), static_cast<WORD>(local.y()));
+    DeliverMessage(h, message, KeyFlags(buttons, modifiers), point);
+}
+
+bool HandleDialogKey(CWindowHandle* h, QKeyEvent* e)
+{
+    if (!IsLiveHandle(h))
+        return false;
+    const bool contextKey = e->key() == Qt::Key_Menu ||
+                            (e->key() == Qt::Key_F10 && (e->modifiers() & Qt::ShiftModifier));
+    if (contextKey) {
+        DeliverMessage(h, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(h), MAKELPARAM(0xFFFF, 0xFFFF));
+        return true;
+    }
+    int command = 0;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+        command = IDOK;
+    else if (e->key() == Qt::Key_Escape)
+        command = IDCANCEL;
+    if (!command)
+        return false;
+    CWindowHandle* dialog = h;
+    while (dialog && dialog->kind != CWindowKind::Dialog)
+        dialog = dialog->pParent;
+    if (dialog)
+        DeliverMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), BN_CLICKED), 0);
+    return true;
+}
+
+// --- client area ---------------------------------------------------------------
+
+CClientWidget::CClientWidget(CWindowHandle* h, QWidget* parent)
+    : QWidget(parent), m_pHandle(h)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+}
+
+bool CClientWidget::event(QEvent* e)
+{
+    if (IsWakeEvent(e)) {
+        if (m_pHandle)
+            DeliverOnePosted(m_pHandle);
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void CClientWidget::paintEvent(QPaintEvent* e)
+{
+    CWindowHandle* h = m_pHandle;
+    if (!h)
+        return;
+    h->EnsureScreen();
+    if (!h->bPresentOnly || !h->presentRect.contains(e->rect())) {
+        h->paintRect = e->rect();
+        const bool wasPresenting = h->bPresentOnly;
+        h->bPresentOnly = false;
+        DeliverMessage(h, WM_PAINT, 0, 0);
+        if (!IsLiveHandle(h))
+            return;
+        h->bPresentOnly = wasPresenting;
+    }
+    // The screen image is drawn 1:1 in logical pixels; on a HiDPI screen Qt
+    // scales it by the whole device pixel ratio, nearest pixel.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(e->rect(), h->screen, e->rect());
+}
+
+void CClientWidget::resizeEvent(QResizeEvent* e)
+{
+    if (m_pHandle)
+        m_pHandle->EnsureScreen();
+    QWidget::resizeEvent(e);
+}
+
+void CClientWidget::mousePressEvent(QMouseEvent* e)
+{
+    if (IsMessageButton(e->button()))
+        SendMouseMessage(m_pHandle, PressMessage(e->button()), e->globalPosition(), e->buttons(), e->modifiers());
+}
+
+void CClientWidget::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // The game's windows have no double clicks: the second press is a press.
+    mousePressEvent(e);
+}
+
+void CClientWidget::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (IsMessageButton(e->button()))
+        SendMouseMessage(m_pHandle, ReleaseMessage(e->button()), e->globalPosition(), e->buttons(), e->modifiers());
+}
+
+void CClientWidget::mouseMoveEvent(QMouseEvent* e)
+{
+    SendMouseMessage(m_pHandle, WM_MOUSEMOVE, e->globalPosition(), e->buttons(), e->modifiers());
+}
+
+void CClientWidget::focusInEvent(QFocusEvent*)
+{
+    if (m_pHandle)
+        DeliverMessage(m_pHandle, WM_SETFOCUS, 0, 0);
+}
+
+void CClientWidget::focusOutEvent(QFocusEvent*)
+{
+    if (!m_pHandle)
+        return;
+    HWND next = nullptr;
+    if (auto* w = dynamic_cast<CClientWidget*>(QApplication::focusWidget()))
+        next = w->m_pHandle;
+    DeliverMessage(m_pHandle, WM_KILLFOCUS, reinterpret_cast<WPARAM>(next), 0);
+}
+
+void CClientWidget::keyPressEvent(QKeyEvent* e)
+{
+    if (!HandleDialogKey(m_pHandle, e))
+        QWidget::keyPressEvent(e);
+}
+
+void CClientWidget::contextMenuEvent(QContextMenuEvent* e)
+{
+    // Mouse requests come from the right button's release (DefWindowProc);
+    // the keyboard's are handled with the other dialog keys.
+    e->accept();
+}
+
+// --- frame -------------------------------------------------------------------------
+
+CFrameWidget::CFrameWidget(CWindowHandle* h, Qt::WindowFlags flags)
+    : QWidget(nullptr, flags), m_pHandle(h)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+QRect CFrameWidget::CaptionRect() const
+{
+    if (!m_pHandle || (m_pHandle->style & WS_CAPTION) != WS_CAPTION)
+        return QRect();
+    const CRect& in = m_pHandle->insets;
+    return QRect(in.left, in.left, width() - in.left - in.right, in.top - in.left - 1);
+}
+
+QRect CFrameWidget::CloseBoxRect() const
+{
+    const QRect caption = CaptionRect();
+    if (caption.isEmpty() || !(m_pHandle->style & WS_SYSMENU))
+        return QRect();
+    const int h = caption.height() - 4;
+    return QRect(caption.right() - 2 - (h + 2) + 1, caption.top() + 2, h + 2, h);
+}
+
+void CFrameWidget::paintEvent(QPaintEvent*)
+{
+    if (!m_pHandle)
+        return;
+    QPainter p(this);
+    const QRect r = rect();
+    const CRect& in = m_pHandle->insets;
+    const QColor face(192, 192, 192);
+    p.fillRect(r, face);
+    if (in.left == 1) {
+        p.setPen(Qt::black);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+    } else if (in.left >= 3) {
+        // The classic raised dialog frame: light outside, shadow inside.
+        DrawEdge(p, r, face, QColor(0, 0, 0));
+        DrawEdge(p, r.adjusted(1, 1, -1, -1), QColor(255, 255, 255), QColor(128, 128, 128));
+    }
+    const QRect caption = CaptionRect();
+    if (caption.isEmpty())
+        return;
+    p.fillRect(caption, QColor(0, 0, 128));
+    QFont font = DialogFont();
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(caption.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
+               QString::fromUtf8(static_cast<const char*>(m_pHandle->text)));
+    const QRect box = CloseBoxRect();
+    if (box.isEmpty())
+        return;
+    p.fillRect(box, face);
+    DrawEdge(p, box, QColor(255, 255, 255), QColor(0, 0, 0));
+    p.setPen(QPen(Qt::black, 1));
+    const QRect cross = box.adjusted(4, 3, -5, -4);
+    p.drawLine(cross.topLeft(), cross.bottomRight());
+    p.drawLine(cross.topRight(), cross.bottomLeft());
+}
+
+void CFrameWidget::mousePressEvent(QMouseEvent* e)
+{
+    if (!m_pHandle)
+        return;
+    const QPoint pos = e->position().toPoint();
+    if (e->button() == Qt::LeftButton && CloseBoxRect().contains(pos))
+        return;
+    if (e->button() == Qt::LeftButton && CaptionRect().contains(pos)) {
+        m_bMovingByCaption = true;
+        m_grabOffset = e->globalPosition().toPoint() - frameGeometry().topLeft();
+        return;
+    }
+    // The frame of a window without a caption is part of its handle: a press
+    // there reaches the window as a press just outside its client area.
+    if (IsMessageButton(e->button()))
+        SendMouseMessage(m_pHandle, PressMessage(e->button()), e->globalPosition(), e->buttons(), e->modifiers());
+}
+
+void CFrameWidget::mouseMoveEvent(QMouseEvent* e)
+{
+    if (m_bMovingByCaption) {
+        move(e->globalPosition().toPoint() - m_grabOffset);
+        return;
+    }
+    SendMouseMessage(m_pHandle, WM_MOUSEMOVE, e->globalPosition(), e->buttons(), e->modifiers());
+}
+
+void CFrameWidget::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (!m_pHandle)
+        return;
+    if (m_bMovingByCaption) {
+        m_bMovingByCaption = false;
+        return;
+    }
+    if (e->button() == Qt::LeftButton && CloseBoxRect().contains(e->position().toPoint())) {
+        DeliverMessage(m_pHandle, WM_CLOSE, 0, 0);
+        return;
+    }
+    if (IsMessageButton(e->button()))
+        SendMouseMessage(m_pHandle, ReleaseMessage(e->button()), e->globalPosition(), e->buttons(), e->modifiers());
+}
+
+void CFrameWidget::closeEvent(QCloseEvent* e)
+{
+    // Closing is the window's own decision: it gets WM_CLOSE and destroys
+    // itself (or not) through the platform.
+    e->ignore();
+    if (m_pHandle)
+        DeliverMessage(m_pHandle, WM_CLOSE, 0, 0);
+}
+
+void CFrameWidget::keyPressEvent(QKeyEvent* e)
+{
+    if (!HandleDialogKey(m_pHandle, e))
+        QWidget::keyPressEvent(e);
+}

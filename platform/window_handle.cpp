@@ -1,0 +1,209 @@
+#include <algorithm>
+
+#include <QApplication>
+#include <QEvent>
+#include <QWindow>
+
+#include "platform/qt_window.h"
+
+namespace {
+
+std::vector<CWindowHandle*>& Registry()
+{
+    static std::vector<CWindowHandle*> handles;
+    return handles;
+}
+
+Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
+    if (exStyle & WS_EX_TOOLWINDOW)
+        flags |= Qt::Tool;
+    // The system-modal bit is what makes a classic window topmost.
+    if ((style & DS_SYSMODAL) || (exStyle & WS_EX_TOPMOST))
+        flags |= Qt::WindowStaysOnTopHint;
+    return flags;
+}
+
+} // namespace
+
+QWidget* CWindowHandle::OuterWidget() const
+{
+    if (frame)
+        return frame.data();
+    return client.data();
+}
+
+CWindowHandle* CWindowHandle::TopLevel()
+{
+    CWindowHandle* h = this;
+    while (h->pParent)
+        h = h->pParent;
+    return h;
+}
+
+void CWindowHandle::EnsureScreen()
+{
+    if (!client)
+        return;
+    const QSize size = client->size();
+    if (screen.size() == size)
+        return;
+    QImage fresh(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    fresh.fill(QColor(GetRValue(kFaceColor), GetGValue(kFaceColor), GetBValue(kFaceColor)));
+    if (!screen.isNull()) {
+        const int w = std::min(screen.width(), fresh.width());
+        const int h = std::min(screen.height(), fresh.height());
+        for (int y = 0; y < h; ++y)
+            std::copy_n(reinterpret_cast<const std::uint32_t*>(screen.constScanLine(y)), w,
+                        reinterpret_cast<std::uint32_t*>(fresh.scanLine(y)));
+    }
+    screen = std::move(fresh);
+}
+
+CRect FrameInsets(DWORD style)
+{
+    const int kDialogFrame = 3;
+    const int kCaption = 18;
+    if ((style & WS_CAPTION) == WS_CAPTION)
+        return CRect(kDialogFrame, kDialogFrame + kCaption, kDialogFrame, kDialogFrame);
+    if ((style & DS_MODALFRAME) || (style & WS_DLGFRAME))
+        return CRect(kDialogFrame, kDialogFrame, kDialogFrame, kDialogFrame);
+    if (style & WS_BORDER)
+        return CRect(1, 1, 1, 1);
+    return CRect();
+}
+
+static void Register(CWindowHandle* h)
+{
+    Registry().push_back(h);
+}
+
+CWindowHandle* CreateTopLevelWindow(CWnd* pWnd, CWindowKind kind, DWORD style, DWORD exStyle,
+                                    const CRect& windowRect, const char* pszCaption,
+                                    CWindowHandle* pOwner)
+{
+    auto* h = new CWindowHandle;
+    h->pWnd = pWnd;
+    h->kind = kind;
+    h->style = style & ~WS_VISIBLE;
+    h->exStyle = exStyle;
+    h->text = pszCaption;
+    h->pOwner = pOwner;
+    h->insets = FrameInsets(style);
+    h->frame = new CFrameWidget(h, TopLevelFlags(style, exStyle));
+    h->frame->setWindowTitle(QString::fromUtf8(pszCaption ? pszCaption : ""));
+    h->client = new CClientWidget(h, h->frame);
+    h->frame->setGeometry(windowRect.left, windowRect.top, std::max(windowRect.Width(), 1),
+                          std::max(windowRect.Height(), 1));
+    h->client->setGeometry(h->insets.left, h->insets.top,
+                           std::max(windowRect.Width() - h->insets.left - h->insets.right, 0),
+                           std::max(windowRect.Height() - h->insets.top - h->insets.bottom, 0));
+    h->client->setFocusPolicy(Qt::StrongFocus);
+    // The owner relation reaches the window manager (stacking, no taskbar
+    // entry of its own) without making Qt destroy or disable the windows
+    // together: the platform does that itself, as the classic system does.
+    h->frame->winId();
+    if (pOwner && pOwner->frame && h->frame->windowHandle()) {
+        pOwner->frame->winId();
+        h->frame->windowHandle()->setTransientParent(pOwner->frame->windowHandle());
+    }
+    h->EnsureScreen();
+    Register(h);
+    if (pWnd)
+        pWnd->m_hWnd = h;
+    return h;
+}
+
+CWindowHandle* CreateChildWindow(CWnd* pWnd, CWindowKind kind, DWORD style, int nId,
+                                 const CRect& rect, const char* pszText, CWindowHandle* pParent)
+{
+    auto* h = new CWindowHandle;
+    h->kind = kind;
+    h->style = (style | WS_CHILD) & ~WS_VISIBLE;
+    h->nId = nId;
+    h->text = pszText;
+    h->pParent = pParent;
+    pParent->children.push_back(h);
+    if (!pWnd) {
+        h->pControlWnd = std::make_unique<CWnd>();
+        pWnd = h->pControlWnd.get();
+    }
+    h->pWnd = pWnd;
+    pWnd->m_hWnd = h;
+    h->client = new CClientWidget(h, pParent->client);
+    h->client->setGeometry(rect.left, rect.top, std::max(rect.Width(), 0), std::max(rect.Height(), 0));
+    // A static control without the notify style lets the mouse through to
+    // the window beneath it.
+    if (kind == CWindowKind::Static && !(style & SS_NOTIFY))
+        h->client->setAttribute(Qt::WA_TransparentForMouseEvents);
+    h->client->setFocusPolicy(Qt::NoFocus);
+    h->EnsureScreen();
+    Register(h);
+    if (style & WS_VISIBLE) {
+        h->style |= WS_VISIBLE;
+        h->client->show();
+    }
+    return h;
+}
+
+bool IsLiveHandle(const CWindowHandle* h)
+{
+    const auto& all = Registry();
+    return h && std::find(all.begin(), all.end(), h) != all.end();
+}
+
+const std::vector<CWindowHandle*>& LiveHandles()
+{
+    return Registry();
+}
+
+void DestroyWindowHandle(CWindowHandle* h)
+{
+    if (!IsLiveHandle(h) || h->bDestroying)
+        return;
+    h->bDestroying = true;
+    // Owned windows go first, as they would with their owner gone.
+    std::vector<CWindowHandle*> owned;
+    for (CWindowHandle* other : Registry())
+        if (other->pOwner == h)
+            owned.push_back(other);
+    for (CWindowHandle* other : owned)
+        DestroyWindowHandle(other);
+
+    if (h->pWnd)
+        DeliverMessage(h, WM_DESTROY, 0, 0);
+    while (!h->children.empty())
+        DestroyWindowHandle(h->children.back());
+    if (h->pParent) {
+        auto& siblings = h->pParent->children;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), h), siblings.end());
+    }
+    if (CWnd::GetCapture() == h->pWnd)
+        ReleaseCapture();
+    for (CWindowHandle* other : Registry())
+        if (other->pOwner == h)
+            other->pOwner = nullptr;
+    h->timers.clear();
+    h->posted.clear();
+    if (h->pModalLoop)
+        h->pModalLoop = nullptr;
+    Registry().erase(std::remove(Registry().begin(), Registry().end(), h), Registry().end());
+
+    // The widgets may be in the middle of delivering the event that led
+    // here, so they are cut loose now and deleted by the event loop.
+    QWidget* outer = h->OuterWidget();
+    if (h->client)
+        h->client->m_pHandle = nullptr;
+    if (h->frame)
+        h->frame->m_pHandle = nullptr;
+    if (outer) {
+        outer->hide();
+        outer->deleteLater();
+    }
+    if (h->pWnd && h->pWnd->m_hWnd == h)
+        h->pWnd->m_hWnd = nullptr;
+    if (h->pControlWnd && h->pControlWnd->m_hWnd == h)
+        h->pControlWnd->m_hWnd = nullptr;
+    delete h;
+}

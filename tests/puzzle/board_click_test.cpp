@@ -19,6 +19,8 @@ struct ClickCase
     bool moves;
 };
 
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
+
 class ClickTest : public ::testing::TestWithParam<ClickCase>
 {
 };
@@ -70,6 +72,8 @@ struct FindHoleCase
     int col, row;
     int holeCol, holeRow;
 };
+
+void PrintTo(const FindHoleCase& c, std::ostream* os) { *os << c.name; }
 
 class FindHoleTest : public ::testing::TestWithParam<FindHoleCase>
 {

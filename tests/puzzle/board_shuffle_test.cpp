@@ -39,6 +39,8 @@ struct AttemptCase
     int fromCol, fromRow, toCol, toRow;
 };
 
+void PrintTo(const AttemptCase& c, std::ostream* os) { *os << c.name; }
+
 class ShuffleAttemptTest : public ::testing::TestWithParam<AttemptCase>
 {
 protected:

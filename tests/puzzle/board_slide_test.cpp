@@ -18,6 +18,8 @@ struct SlideCase
     bool vertical;
 };
 
+void PrintTo(const SlideCase& c, std::ostream* os) { *os << c.name; }
+
 class SlideTest : public ::testing::TestWithParam<SlideCase>
 {
 };

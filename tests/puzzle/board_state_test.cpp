@@ -62,6 +62,8 @@ struct NotReadyCase
     void (*spoil)(CBoard&);
 };
 
+void PrintTo(const NotReadyCase& c, std::ostream* os) { *os << c.name; }
+
 class NotReadyTest : public ::testing::TestWithParam<NotReadyCase>
 {
 };

@@ -14,6 +14,8 @@ struct BlitCase
     int left, top, width, height, fromX, fromY;
 };
 
+void PrintTo(const BlitCase& c, std::ostream* os) { *os << c.name; }
+
 class BlitTest : public ::testing::TestWithParam<BlitCase>
 {
 };

@@ -19,6 +19,8 @@ struct LineCase
     std::vector<Point> plotted;  // the pixels inside the matrix, in any order
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
 class LineToTest : public ::testing::TestWithParam<LineCase>
 {
 };

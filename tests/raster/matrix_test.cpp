@@ -37,6 +37,8 @@ struct ResizeCase
     bool keepsValues;  // the six old values survive in storage order
 };
 
+void PrintTo(const ResizeCase& c, std::ostream* os) { *os << c.name; }
+
 class MatrixResizeTest : public ::testing::TestWithParam<ResizeCase>
 {
 };

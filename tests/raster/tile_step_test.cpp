@@ -40,6 +40,8 @@ struct SlideCase
     bool vertical;
 };
 
+void PrintTo(const SlideCase& c, std::ostream* os) { *os << c.name; }
+
 class DrawStepTest : public ::testing::TestWithParam<SlideCase>
 {
 };

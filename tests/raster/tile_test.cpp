@@ -73,6 +73,8 @@ struct GrabCase
     int left, top, width, height;  // the part of the cell that receives pixels
 };
 
+void PrintTo(const GrabCase& c, std::ostream* os) { *os << c.name; }
+
 class GrabTest : public ::testing::TestWithParam<GrabCase>
 {
 };

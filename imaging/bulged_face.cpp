@@ -1,8 +1,12 @@
 #include "imaging/bulged_face.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "imaging/shader.h"
+#include "imaging/vector_clones.h"
 #include "raster/flat_array.h"
 #include "raster/vex_rand.h"
 
@@ -14,8 +18,9 @@ constexpr double kInv255 = 1.0 / 255.0;
 constexpr double kExponent = 300.0;
 
 // What a face's pixel needs from its position alone: the clamped n.l and the
-// highlight power.  Both depend only on the tile size and the fixed light, so
-// they are worked out once per size; the eight draws only tint them.
+// highlight power.  Both depend only on the tile size and the light, which
+// every face shares, so they are worked out once per size; the eight draws
+// only tint them.
 class CFaceShape
 {
 public:
@@ -23,15 +28,17 @@ public:
     int m_nHeight = -1;
     CFlatArray<double> m_diffuse;
     CFlatArray<double> m_highlight;
+    CFlatArray<std::uint32_t> m_row;
 
     void Fit(int width, int height, const CVec3& light)
     {
         if (width == m_nWidth && height == m_nHeight)
             return;
         m_nWidth = -1;  // stays unusable should an allocation fail below
-        const int count = width > 0 && height > 0 ? width * height : 0;
+        const int count = width * height;
         m_diffuse.Resize(count);
         m_highlight.Resize(count);
+        m_row.Resize(width);
         const double radius = 1.5 * std::sqrt(double(width * width + height * height));
         for (int y = 0, i = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x, ++i) {
@@ -60,6 +67,8 @@ private:
     }
 };
 
+static_assert(std::is_trivially_copyable_v<CColor>, "pixels are written as words");
+
 CFaceShape s_shape;
 
 CColorF ToColorF(const CColor& c)
@@ -68,9 +77,32 @@ CColorF ToColorF(const CColor& c)
             static_cast<float>(c.r * kInv255)};
 }
 
-std::uint8_t ToByte(float channel)
+std::uint32_t ToByte(float channel)
 {
-    return static_cast<std::uint8_t>(static_cast<int>(channel * 255.0));
+    return static_cast<std::uint32_t>(static_cast<int>(channel * 255.0));
+}
+
+// The pixel's bytes blue, green, red, pad 0 as one word in memory order (the
+// game runs on little-endian machines only).
+std::uint32_t Pack(const CColorF& lit)
+{
+    return ToByte(lit.b) | ToByte(lit.g) << 8 | ToByte(lit.r) << 16;
+}
+
+// One row of CPhongShader::Shade over the cached terms, in the shader's own
+// operations and order; without branches it vectorises, and where the
+// processor has wider vectors a second copy uses them (plain multiplies and
+// adds either way, never fused, so the bytes are the same).
+IMAGING_VECTOR_CLONES
+void ShadeRow(const double* diffuse, const double* highlight, std::uint32_t* out, int width,
+              const CColorF& tint, const CPhongShader& shader)
+{
+    const CColorF light = shader.m_lightColor;
+    const CColorF ambient = shader.m_ambient;
+    const double kd = shader.m_kd;
+    const double ks = shader.m_ks;
+    for (int x = 0; x < width; ++x)
+        out[x] = Pack((tint * diffuse[x]) * kd + ambient + (light * highlight[x]) * ks);
 }
 
 }  // namespace
@@ -103,22 +135,13 @@ void RenderBulgedFace(CImage& image)
         return;
     s_shape.Fit(width, height, shader.m_lightDir);
 
-    // CPhongShader::Shade spelled out over the cached terms: the surface
-    // times the light is the same for every pixel, the rest keeps the
-    // shader's order of operations exactly.
+    // The surface times the light is the same for every pixel.
     const CColorF tint = surface * shader.m_lightColor;
-    for (int y = 0, i = 0; y < height; ++y) {
-        CColor* row = image[y];
-        for (int x = 0; x < width; ++x, ++i) {
-            CColorF lit = (tint * s_shape.m_diffuse[i]) * shader.m_kd + shader.m_ambient;
-            // A zero highlight adds exactly nothing to a sum already capped.
-            if (s_shape.m_highlight[i] != 0.0)
-                lit = lit + (shader.m_lightColor * s_shape.m_highlight[i]) * shader.m_ks;
-            CColor& pixel = row[x];
-            pixel.r = ToByte(lit.r);
-            pixel.g = ToByte(lit.g);
-            pixel.b = ToByte(lit.b);
-            pixel.pad = 0;
-        }
+    const double* diffuse = s_shape.m_diffuse.m_pData;
+    const double* highlight = s_shape.m_highlight.m_pData;
+    std::uint32_t* packed = s_shape.m_row.m_pData;
+    for (int y = 0; y < height; ++y, diffuse += width, highlight += width) {
+        ShadeRow(diffuse, highlight, packed, width, tint, shader);
+        std::memcpy(static_cast<void*>(image[y]), packed, sizeof(CColor) * width);
     }
 }

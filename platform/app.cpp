@@ -82,6 +82,12 @@ HICON LoadAppIcon(UINT nIDResource)
     return &icon;
 }
 
+void PumpWaitingMessages()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
 CWinApp* AfxGetApp()
 {
     return g_pApp;

@@ -31,6 +31,11 @@ CWnd* AfxGetMainWnd();
 // Same as CWinApp::LoadIcon, for code without the application at hand.
 HICON LoadAppIcon(UINT nIDResource);
 
+// Handles every message that is waiting now (posted messages, due timers,
+// paints) and returns: the message loop's work where no loop runs, as in
+// tests.
+void PumpWaitingMessages();
+
 // What main() does; also the entry for tests that want the platform's
 // application set-up with their own arguments.
 int VexmoMain(int argc, char** argv);

@@ -1,0 +1,223 @@
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QTest>
+
+#include "platform/qt_window.h"
+#include "test_windows.h"
+
+namespace {
+
+// Every handler reports what it was called with.
+class CHandlerWnd : public CRecordingDlg
+{
+public:
+    struct Call
+    {
+        const char* name = "";
+        UINT n = 0;
+        CPoint point;
+        CWnd* pWnd = nullptr;
+    };
+    Call m_last;
+
+protected:
+    void OnTimer(UINT nIDEvent) override { m_last = {"OnTimer", nIDEvent, {}, nullptr}; }
+    void OnLButtonDown(UINT nFlags, CPoint p) override { m_last = {"OnLButtonDown", nFlags, p, nullptr}; }
+    void OnLButtonUp(UINT nFlags, CPoint p) override { m_last = {"OnLButtonUp", nFlags, p, nullptr}; }
+    void OnRButtonDown(UINT nFlags, CPoint p) override { m_last = {"OnRButtonDown", nFlags, p, nullptr}; }
+    void OnMouseMove(UINT nFlags, CPoint p) override { m_last = {"OnMouseMove", nFlags, p, nullptr}; }
+    void OnKillFocus(CWnd* pNew) override { m_last = {"OnKillFocus", 0, {}, pNew}; }
+    void OnClose() override { m_last = {"OnClose", 0, {}, nullptr}; }
+    void OnContextMenu(CWnd* pWnd, CPoint p) override { m_last = {"OnContextMenu", 0, p, pWnd}; }
+    HCURSOR OnQueryDragIcon() override
+    {
+        m_last = {"OnQueryDragIcon", 0, {}, nullptr};
+        return LoadAppIcon(128);
+    }
+};
+
+struct HandlerCase
+{
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    const char* handler;
+    UINT n;
+    CPoint point;
+};
+
+const HandlerCase kHandlerCases[] = {
+    {WM_TIMER, 1111, 0, "OnTimer", 1111, {}},
+    {WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(12, 34), "OnLButtonDown", MK_LBUTTON, {12, 34}},
+    // Points left of and above the client area keep their sign.
+    {WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(WORD(-10), WORD(-7)), "OnMouseMove", MK_LBUTTON, {-10, -7}},
+    {WM_LBUTTONUP, 0, MAKELPARAM(5, 6), "OnLButtonUp", 0, {5, 6}},
+    {WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(400, 300), "OnRButtonDown", MK_RBUTTON, {400, 300}},
+    {WM_CLOSE, 0, 0, "OnClose", 0, {}},
+    {WM_CONTEXTMENU, 0, MAKELPARAM(0xFFFF, 0xFFFF), "OnContextMenu", 0, {-1, -1}},
+    {WM_QUERYDRAGICON, 0, 0, "OnQueryDragIcon", 0, {}},
+};
+
+TEST(MessagesTest, EachMessageReachesItsHandlerWithItsArguments)
+{
+    CHandlerWnd wnd;
+    ASSERT_TRUE(wnd.CreateIndirect(&kTestDialog));
+    for (const HandlerCase& c : kHandlerCases) {
+        SCOPED_TRACE(c.handler);
+        wnd.m_last = {};
+        wnd.SendMessage(c.message, c.wParam, c.lParam);
+        EXPECT_STREQ(wnd.m_last.name, c.handler);
+        EXPECT_EQ(wnd.m_last.n, c.n);
+        EXPECT_EQ(wnd.m_last.point, c.point);
+    }
+    EXPECT_EQ(reinterpret_cast<HICON>(wnd.SendMessage(WM_QUERYDRAGICON)), LoadAppIcon(128));
+}
+
+TEST(MessagesTest, PostedMessagesWaitForTheLoopAndKeepTheirOrder)
+{
+    CRecordingDlg wnd;
+    ASSERT_TRUE(wnd.CreateIndirect(&kTestDialog));
+    PumpWaitingMessages();
+    wnd.m_log.clear();
+    EXPECT_TRUE(wnd.PostMessage(WM_USER + 1, 1, 0));
+    EXPECT_TRUE(wnd.PostMessage(WM_USER + 2, 2, 0));
+    EXPECT_TRUE(wnd.PostMessage(WM_USER + 1, 3, 0));
+    EXPECT_FALSE(wnd.Saw(WM_USER + 1));
+    PumpWaitingMessages();
+    std::vector<WPARAM> order;
+    for (const auto& e : wnd.m_log)
+        if (e.message == WM_USER + 1 || e.message == WM_USER + 2)
+            order.push_back(e.wParam);
+    EXPECT_EQ(order, (std::vector<WPARAM>{1, 2, 3}));
+}
+
+TEST(MessagesTest, SendMessageReturnsTheHandlersResult)
+{
+    struct CAnswering : CRecordingDlg
+    {
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message == WM_USER + 100)
+                return 0;
+            if (message == WM_USER + 5)
+                return 42;
+            return CRecordingDlg::WindowProc(message, wParam, lParam);
+        }
+    } wnd;
+    ASSERT_TRUE(wnd.CreateIndirect(&kTestDialog));
+    EXPECT_EQ(wnd.SendMessage(WM_USER + 5), 42);
+    EXPECT_EQ(wnd.SendMessage(WM_USER + 100), 0);
+}
+
+TEST(MessagesTest, PeekMessageRemovesQueuedTimerMessagesOfThatWindowOnly)
+{
+    CRecordingDlg a;
+    CRecordingDlg b;
+    ASSERT_TRUE(a.CreateIndirect(&kTestDialog));
+    ASSERT_TRUE(b.CreateIndirect(&kTestDialog));
+    PumpWaitingMessages();
+    a.m_log.clear();
+    b.m_log.clear();
+    a.PostMessage(WM_TIMER, 0, 0);
+    a.PostMessage(WM_USER + 1, 0, 0);
+    a.PostMessage(WM_TIMER, 5, 0);
+    b.PostMessage(WM_TIMER, 7, 0);
+
+    MSG msg;
+    int removed = 0;
+    while (PeekMessage(&msg, a.m_hWnd, WM_TIMER, WM_TIMER, PM_REMOVE)) {
+        EXPECT_EQ(msg.message, UINT(WM_TIMER));
+        EXPECT_EQ(msg.hwnd, a.m_hWnd);
+        ++removed;
+    }
+    EXPECT_EQ(removed, 2);
+    PumpWaitingMessages();
+    EXPECT_FALSE(a.Saw(WM_TIMER));
+    EXPECT_TRUE(a.Saw(WM_USER + 1));
+    EXPECT_EQ(b.Count(WM_TIMER), 1);
+}
+
+TEST(MessagesTest, PeekMessageWithoutRemoveLeavesTheMessage)
+{
+    CRecordingDlg wnd;
+    ASSERT_TRUE(wnd.CreateIndirect(&kTestDialog));
+    PumpWaitingMessages();
+    wnd.m_log.clear();
+    wnd.PostMessage(WM_TIMER, 3, 0);
+    MSG msg;
+    EXPECT_TRUE(PeekMessage(&msg, wnd.m_hWnd, WM_TIMER, WM_TIMER, PM_NOREMOVE));
+    EXPECT_EQ(msg.wParam, WPARAM(3));
+    PumpWaitingMessages();
+    EXPECT_EQ(wnd.Count(WM_TIMER), 1);
+}
+
+TEST(MessagesTest, ADueTimerTickCountsAsQueuedAndIsTakenOnce)
+{
+    CRecordingDlg wnd;
+    ASSERT_TRUE(wnd.CreateIndirect(&kTestDialog));
+    EXPECT_EQ(wnd.SetTimer(123, 10, nullptr), UINT_PTR(123));
+    MSG msg;
+    // No loop runs while this thread waits, as when a handler blocks.
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    ASSERT_TRUE(PeekMessage(&msg, wnd.m_hWnd, WM_TIMER, WM_TIMER, PM_REMOVE));
+    EXPECT_EQ(msg.wParam, WPARAM(123));
+    // Taking it starts a fresh period: nothing else is waiting.
+    EXPECT_FALSE(PeekMessage(&msg, wnd.m_hWnd, WM_TIMER, WM_TIMER, PM_REMOVE));
+    EXPECT_TRUE(wnd.KillTimer(123));
+    EXPECT_FALSE(wnd.KillTimer(123));
+}
+
+TEST(MessagesTest, EnterAndEscapeBecomeOkAndCancelCommands)
+{
+    CRecordingDlg wnd;
+    ASSERT_TRUE(wnd.CreateIndirect(&kTestDialog));
+    QWidget* client = wnd.m_hWnd->client;
+    QTest::keyClick(client, Qt::Key_Return);
+    QTest::keyClick(client, Qt::Key_Escape);
+    QTest::keyClick(client, Qt::Key_Escape);
+    EXPECT_EQ(wnd.m_nOK, 1);
+    EXPECT_EQ(wnd.m_nCancel, 2);
+}
+
+TEST(MessagesTest, ContextMenuKeysAskForTheMenuAtMinusOne)
+{
+    CHandlerWnd wnd;
+    ASSERT_TRUE(wnd.CreateIndirect(&kTestDialog));
+    QWidget* client = wnd.m_hWnd->client;
+    for (auto key : {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
+        wnd.m_last = {};
+        QTest::keyClick(client, key.first, key.second);
+        EXPECT_STREQ(wnd.m_last.name, "OnContextMenu");
+        EXPECT_EQ(wnd.m_last.point, CPoint(-1, -1));
+    }
+}
+
+TEST(MessagesTest, RightButtonReleaseAsksForTheMenuAtTheCursor)
+{
+    CHandlerWnd wnd;
+    ASSERT_TRUE(wnd.CreateIndirect(&kTestDialog));
+    CPoint expected(30, 40);
+    wnd.ClientToScreen(&expected);
+    wnd.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(30, 40));
+    EXPECT_STREQ(wnd.m_last.name, "OnContextMenu");
+    EXPECT_EQ(wnd.m_last.point, expected);
+    EXPECT_EQ(wnd.m_last.pWnd, &wnd);
+}
+
+TEST(MessagesTest, DestroyedWindowsTakeNoMessages)
+{
+    auto* wnd = new CRecordingDlg;
+    ASSERT_TRUE(wnd->CreateIndirect(&kTestDialog));
+    HWND h = wnd->m_hWnd;
+    wnd->PostMessage(WM_USER + 3, 0, 0);
+    delete wnd;
+    EXPECT_FALSE(PostMessage(h, WM_USER + 3, 0, 0));
+    EXPECT_EQ(SendMessage(h, WM_USER + 3, 0, 0), 0);
+    PumpWaitingMessages(); // the queued message dies with its window
+}
+
+} // namespace

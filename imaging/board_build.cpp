@@ -1,23 +1,46 @@
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
 #include "imaging/board_texture.h"
 #include "imaging/filter_field.h"
+#include "imaging/vector_clones.h"
 #include "puzzle/board.h"
 
 namespace {
 
+std::uint32_t Word(const CColor& c)
+{
+    std::uint32_t word;
+    std::memcpy(&word, &c, sizeof word);
+    return word;
+}
+
 // Wherever the face picture has a black number (red 0; the lit faces never
 // have red 0), the background gets the number in grey, so a hole shows the
-// number of the tile that belongs there.
+// number of the tile that belongs there.  Pixels are handled as words, one
+// select each, so the loop vectorises.
+IMAGING_VECTOR_CLONES
+void MarkRow(CColor* out, const CColor* faces, int width)
+{
+    const std::uint32_t red = Word(CColor(255, 0, 0));
+    const std::uint32_t black = Word(kBlack) & red;
+    const std::uint32_t grey = Word(kGrey);
+    for (int x = 0; x < width; ++x) {
+        const std::uint32_t word = (Word(faces[x]) & red) == black ? grey : Word(out[x]);
+        std::memcpy(static_cast<void*>(out + x), &word, sizeof word);
+    }
+}
+
 void MarkNumbers(CImage& background, const CMatrixView<CColor>& faces)
 {
+    static_assert(sizeof(CColor) == sizeof(std::uint32_t) && std::is_trivially_copyable_v<CColor>,
+                  "a pixel is one word");
     const int w = std::min(background.m_nWidth, faces.m_nWidth);
     const int h = std::min(background.m_nHeight, faces.m_nHeight);
     for (int y = 0; y < h; ++y) {
-        const CColor* face = faces[y];
-        CColor* out = background[y];
-        for (int x = 0; x < w; ++x) {
-            if (face[x].r == kBlack.r)
-                out[x] = kGrey;
-        }
+        MarkRow(background[y], faces[y], w);
     }
 }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "imaging/vector_clones.h"
+
+
 CKernelFilter::CKernelFilter() : CFieldFilter(FILTER_WRAP)
 {
     m_inputs.Assign(1, nullptr);
@@ -20,26 +23,45 @@ double CKernelFilter::Value(int col, int row)
     return sum;
 }
 
-// Value for a whole interior row at once, one kernel term after another over
-// the row so the sums vectorise.  Each cell still adds its terms in kernel
-// order starting from +0.0.  A zero weight is skipped: its term is a signed
-// zero, and adding a zero to a sum that started at +0.0 never changes it
-// (that sum is never -0.0), so the result is bit for bit Value's.
+namespace {
+
+// One interior row from N weighted source rows, each cell summing its terms
+// in the order given, starting from +0.0.
+template <int N>
+IMAGING_VECTOR_CLONES void SumRow(const float* const* rows, const double* weights, float* out, int first, int last)
+{
+    for (int col = first; col < last; ++col) {
+        double sum = 0.0;
+        for (int t = 0; t < N; ++t)
+            sum += weights[t] * rows[t][col];
+        out[col] = static_cast<float>(sum);
+    }
+}
+
+using SumRowFn = void (*)(const float* const*, const double*, float*, int, int);
+const SumRowFn kSumRow[10] = {SumRow<0>, SumRow<1>, SumRow<2>, SumRow<3>, SumRow<4>,
+                              SumRow<5>, SumRow<6>, SumRow<7>, SumRow<8>, SumRow<9>};
+
+}  // namespace
+
+// Value for a whole interior row at once, with the terms of the cell's
+// neighbours as shifted row pointers so the cells vectorise.  Each cell
+// still adds its terms in kernel order starting from +0.0.  A zero weight is
+// left out: its term is a signed zero, and adding a zero to a sum that
+// started at +0.0 never changes it (that sum is never -0.0), so the result
+// is bit for bit Value's.
 void CKernelFilter::ComputeRow(const CFilterField& field, int row, float* out)
 {
-    const int last = field.m_nWidth - 1;
-    double* sums = m_sums.m_pData;
-    std::fill(sums + 1, sums + last, 0.0);
+    const float* rows[9];
+    double weights[9];
+    int terms = 0;
     for (int k = 0; k < 9; ++k) {
-        const double weight = m_kernel[k];
-        if (weight == 0.0)
+        if (m_kernel[k] == 0.0)
             continue;
-        const float* cells = field[row + k / 3 - 1] + (k % 3 - 1);
-        for (int col = 1; col < last; ++col)
-            sums[col] += weight * cells[col];
+        rows[terms] = field[row + k / 3 - 1] + (k % 3 - 1);
+        weights[terms++] = m_kernel[k];
     }
-    for (int col = 1; col < last; ++col)
-        out[col] = static_cast<float>(sums[col]);
+    kSumRow[terms](rows, weights, out, 1, field.m_nWidth - 1);
 }
 
 void CKernelFilter::Apply()
@@ -53,8 +75,7 @@ void CKernelFilter::Apply()
         if (field.m_lines[i].m_nCount < w)
             field.m_lines[i].Resize(w);
     }
-    m_sums.Resize(w);
-
+  
     float* done = field.m_lines[0].m_pData;
     float* next = field.m_lines[1].m_pData;
     const auto writeBack = [&](const float* line, int row) {

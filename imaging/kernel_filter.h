@@ -21,7 +21,5 @@ public:
     double Value(int col, int row);
 
 private:
-    CFlatArray<double> m_sums;
-
     void ComputeRow(const CFilterField& field, int row, float* out);
 };

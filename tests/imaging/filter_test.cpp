@@ -135,6 +135,8 @@ TEST(FilterTest, KernelPassMatchesValueOnTheUntouchedField)
         {"other smear", 6, 11, {0, 0, 0.5, 0, 0, 0, 0.5, 0, 0}},
         {"all nine", 9, 7, {0.3, -0.2, 0.11, 1.7, -0.01, 0.05, 0.5, 0.25, -0.7}},
         {"negative zeros", 8, 8, {-0.0, 0.3, -0.0, 0.0, 0.0, -0.3, -0.0, 0, 0}},
+        {"centre only", 6, 5, {0, 0, 0, 0, 1.5, 0, 0, 0, 0}},
+        {"all zero", 5, 6, {0, 0, 0, 0, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         CFilterField field, before;

@@ -39,9 +39,8 @@ void MarkNumbers(CImage& background, const CMatrixView<CColor>& faces)
                   "a pixel is one word");
     const int w = std::min(background.m_nWidth, faces.m_nWidth);
     const int h = std::min(background.m_nHeight, faces.m_nHeight);
-    for (int y = 0; y < h; ++y) {
+    for (int y = 0; y < h; ++y)
         MarkRow(background[y], faces[y], w);
-    }
 }
 
 int TileFlags(int cellKind)
@@ -90,7 +89,6 @@ int CBoard::Build(const CLevel& level, CMatrixView<CColor>* picture, const CMatr
         }
     }
 
-    if (IsReady())
-        DrawAll();
+    DrawAll();
     return IsReady() ? 1 : 0;
 }

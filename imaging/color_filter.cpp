@@ -28,6 +28,8 @@ CColorFilter::CColorFilter()
 
 void CColorFilter::Apply(CImage& out)
 {
+    if (!HasField())
+        return;
     const CFilterField& field = Field();
     const int w = std::min(field.m_nWidth - 2, out.m_nWidth);
     const int h = std::min(field.m_nHeight - 2, out.m_nHeight);

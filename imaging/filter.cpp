@@ -15,6 +15,8 @@ void WrapBorder(CMatrixView<float>& m)
 {
     const int w = m.m_nWidth;
     const int h = m.m_nHeight;
+    if (w < 3 || h < 3)
+        return;
     for (int r = 1; r <= h - 2; ++r) {
         m[r][0] = m[r][w - 2];
         m[r][w - 1] = m[r][1];

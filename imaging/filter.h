@@ -33,6 +33,7 @@ public:
 
 protected:
     CFilterField& Field() const { return *m_inputs[0]; }
+    bool HasField() const { return m_inputs.m_nCount > 0 && m_inputs[0]; }
 };
 
 // A filter that rewrites its first input in place.
@@ -45,5 +46,5 @@ public:
 
 // Copies into the border ring the interior cells that would neighbour it if
 // the interior were wrapped round as a torus, so the interior repeats without
-// a seam.  The field must be at least 3 x 3.
+// a seam.  A field without an interior is left alone.
 void WrapBorder(CMatrixView<float>& field);

@@ -66,6 +66,10 @@ void CKernelFilter::ComputeRow(const CFilterField& field, int row, float* out)
 
 void CKernelFilter::Apply()
 {
+    // The pass needs distinct first and last interior rows; callers check
+    // CanApply, and a field that fails it is left alone rather than overrun.
+    if (!CanApply())
+        return;
     CFilterField& field = Field();
     const int w = field.m_nWidth;
     const int h = field.m_nHeight;

@@ -26,6 +26,8 @@ float Combine(int flags, float cell, double value)
 
 void CPointFilter::Apply()
 {
+    if (!HasField())
+        return;
     CFilterField& field = Field();
     for (int row = 0; row < field.m_nHeight; ++row) {
         float* cells = field[row];

@@ -186,4 +186,21 @@ TEST(ColorFilterTest, ApplyMapsTheInteriorToTheTopLeftOnly)
     }
 }
 
+TEST(ColorFilterTest, ApplyWithoutAnInteriorLeavesTheImage)
+{
+    CImage out;
+    out.Resize(4, 4);
+    out.Fill(kMagenta);
+    CLinearFilter filter;
+    filter.Apply(out);
+    CFilterField tiny;
+    tiny.Resize(2, 2);
+    tiny.Fill(1.0f);
+    filter.m_inputs[0] = &tiny;
+    filter.Apply(out);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(out[y][x], kMagenta);
+}
+
 }  // namespace

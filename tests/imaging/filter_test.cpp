@@ -272,3 +272,32 @@ TEST(FilterTest, PointWrapOnlyWithTheWrapFlag)
 }
 
 }  // namespace
+
+namespace {
+
+// Applying a filter that cannot run leaves everything as it was instead of
+// reading or writing outside the field.
+TEST(FilterTest, ApplyWithoutAUsableFieldChangesNothing)
+{
+    CKernelFilter kernel;
+    kernel.Apply();  // no field at all
+
+    CFilterField small;
+    FillDistinct(small, 4, 4);
+    CFilterField copy;
+    FillDistinct(copy, 4, 4);
+    kernel.m_inputs[0] = &small;
+    kernel.Apply();
+    EXPECT_TRUE(SameField(small, copy));
+
+    CConstantFilter point;
+    point.Apply();
+    CFilterField single;
+    single.Resize(1, 1);
+    point.m_inputs[0] = &single;
+    point.m_value = 0.25;
+    point.Apply();  // no interior to wrap
+    EXPECT_EQ(single[0][0], 0.25f);
+}
+
+}  // namespace

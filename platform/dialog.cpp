@@ -16,6 +16,15 @@ int MulDiv(int a, int b, int c)
     return static_cast<int>(p >= 0 ? (p + c / 2) / c : -((-p + c / 2) / c));
 }
 
+// Position and size are converted each on its own, as the dialog manager
+// does, so a control's size never depends on where it stands.
+CRect UnitsToPixels(int x, int y, int cx, int cy)
+{
+    const int left = MulDiv(x, 6, 4);
+    const int top = MulDiv(y, 13, 8);
+    return CRect(left, top, left + MulDiv(cx, 6, 4), top + MulDiv(cy, 13, 8));
+}
+
 CWindowHandle* TopLevelOf(CWnd* pWnd)
 {
     if (!pWnd || !IsLiveHandle(pWnd->m_hWnd))
@@ -85,10 +94,8 @@ BOOL CDialog::CreateFromTemplate(CWindowHandle* pOwner, bool bModal)
 
     // The template's size is the client area's; its position is the
     // window's, relative to the owner's client area.
-    CRect client(0, 0, t->cx, t->cy);
-    MapDialogRect(&client);
-    CRect pos(t->x, t->y, t->x, t->y);
-    MapDialogRect(&pos);
+    const CRect client = UnitsToPixels(0, 0, t->cx, t->cy);
+    const CRect pos = UnitsToPixels(t->x, t->y, 0, 0);
     const CRect in = FrameInsets(t->style);
     const int width = client.Width() + in.left + in.right;
     const int height = client.Height() + in.top + in.bottom;
@@ -111,8 +118,7 @@ BOOL CDialog::CreateFromTemplate(CWindowHandle* pOwner, bool bModal)
 
     for (int i = 0; i < t->nItems; ++i) {
         const CDialogItemTemplate& item = t->pItems[i];
-        CRect r(item.x, item.y, item.x + item.cx, item.y + item.cy);
-        MapDialogRect(&r);
+        CRect r = UnitsToPixels(item.x, item.y, item.cx, item.cy);
         const bool isIcon = item.kind == CControlClass::Static && (item.style & SS_TYPEMASK) == SS_ICON;
         if (isIcon) {
             // An icon control takes the icon's size.

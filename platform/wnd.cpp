@@ -362,8 +362,15 @@ CWnd* CWnd::SetFocus()
     if (!IsLiveHandle(h) || !h->client)
         return previous;
     if (QWidget* window = h->client->window()) {
-        if (!window->isActiveWindow())
+        if (!window->isActiveWindow()) {
+            // Focus moves at once, as the game expects of SetFocus; the
+            // window system hears of it too and confirms it later.
             window->activateWindow();
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
+            QApplication::setActiveWindow(window);
+            QT_WARNING_POP
+        }
     }
     h->client->setFocus(Qt::OtherFocusReason);
     return previous;

@@ -11,8 +11,20 @@ namespace {
 CWinApp g_testApp;
 }
 
+QtMessageHandler g_previousHandler = nullptr;
+
+// The offscreen platform cannot raise windows and says so each time.
+void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("does not support raise()")))
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
 int main(int argc, char** argv)
 {
+    g_previousHandler = qInstallMessageHandler(QuietOffscreenNotes);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

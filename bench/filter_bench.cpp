@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "imaging/color_filter.h"
+#include "imaging/grad_filter.h"
 #include "imaging/filter_field.h"
 #include "imaging/kernel_filter.h"
 #include "imaging/point_filter.h"

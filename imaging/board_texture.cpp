@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "imaging/color_filter.h"
+#include "imaging/grad_filter.h"
 #include "imaging/kernel_filter.h"
 #include "imaging/point_filter.h"
 #include "raster/vex_rand.h"

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "imaging/filter.h"
-#include "imaging/vec3.h"
 #include "raster/image.h"
 
 // Turns the first input's interior into pixels: interior cell (c + 1, r + 1)
@@ -24,22 +23,4 @@ public:
 
     CLinearFilter();
     CColor ColorAt(int col, int row) override;
-};
-
-// The field lit as a relief under a light from (1, 1, 5), seen from above,
-// with a highlight in m_specColor.  Only m_color1 is used.
-class CGradFilter final : public CLinearFilter
-{
-public:
-    double m_slopeX = 1.0;
-    double m_slopeY = 1.0;
-    CColor m_specColor{255, 255, 55};
-    CVec3 m_lightDir{1.0, 1.0, 5.0};
-
-    CGradFilter();
-    CColor ColorAt(int col, int row) override;
-
-    // The highlight for a mirror component t > 0: m_specColor times t^20,
-    // then times 0.3, both by CColor's truncating scale.
-    CColor Highlight(double t) const;
 };

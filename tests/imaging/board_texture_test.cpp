@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "field_fixture.h"
-#include "imaging/color_filter.h"
+#include "imaging/grad_filter.h"
 #include "imaging/kernel_filter.h"
 #include "imaging/point_filter.h"
 #include "scripted_rand.h"

@@ -1,4 +1,5 @@
 #include "imaging/color_filter.h"
+#include "imaging/grad_filter.h"
 
 #include <cmath>
 #include <string>
@@ -186,21 +187,62 @@ TEST(ColorFilterTest, ApplyMapsTheInteriorToTheTopLeftOnly)
     }
 }
 
+// The relief's whole-row pass must give every pixel exactly as ColorAt does,
+// on gentle and on steep fields (steep enough for d and t to change sign).
+TEST(ColorFilterTest, GradApplyMatchesColorAt)
+{
+    struct Case
+    {
+        const char* name;
+        float scale;
+        double slopeX, slopeY;
+        CColor color1, spec;
+    };
+    const Case cases[] = {
+        {"smoothed scale", 0.05f, 1.0, 1.0, CColor(120, 100, 180), CColor(255, 255, 55)},
+        {"noise scale", 1.0f, 1.0, 1.0, CColor(255, 255, 255), CColor(255, 255, 55)},
+        {"steep", 20.0f, 1.0, 1.0, CColor(60, 200, 90), CColor(255, 255, 255)},
+        {"other slopes", 0.3f, -2.5, 0.5, CColor(99, 149, 249), CColor(1, 128, 254)},
+    };
+    for (const Case& c : cases) {
+        CFilterField field;
+        FillDistinct(field, 83, 61, 11);
+        for (int r = 0; r < 61; ++r)
+            for (int col = 0; col < 83; ++col)
+                field[r][col] *= c.scale;
+        CGradFilter filter;
+        filter.m_inputs[0] = &field;
+        filter.m_slopeX = c.slopeX;
+        filter.m_slopeY = c.slopeY;
+        filter.m_color1 = c.color1;
+        filter.m_specColor = c.spec;
+        CImage out;
+        out.Resize(81, 59);
+        filter.Apply(out);
+        for (int r = 0; r < 59; ++r)
+            for (int col = 0; col < 81; ++col)
+                ASSERT_EQ(out[r][col], filter.ColorAt(col + 1, r + 1)) << c.name << " at " << col << "," << r;
+    }
+}
+
 TEST(ColorFilterTest, ApplyWithoutAnInteriorLeavesTheImage)
 {
-    CImage out;
-    out.Resize(4, 4);
-    out.Fill(kMagenta);
-    CLinearFilter filter;
-    filter.Apply(out);
-    CFilterField tiny;
-    tiny.Resize(2, 2);
-    tiny.Fill(1.0f);
-    filter.m_inputs[0] = &tiny;
-    filter.Apply(out);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x)
-            EXPECT_EQ(out[y][x], kMagenta);
+    CLinearFilter linear;
+    CGradFilter grad;
+    for (CColorFilter* filter : {static_cast<CColorFilter*>(&linear), static_cast<CColorFilter*>(&grad)}) {
+        CImage out;
+        out.Resize(4, 4);
+        out.Fill(kMagenta);
+        filter->Apply(out);
+        CFilterField tiny;
+        tiny.Resize(2, 2);
+        tiny.Fill(1.0f);
+        filter->m_inputs[0] = &tiny;
+        filter->Apply(out);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                EXPECT_EQ(out[y][x], kMagenta);
+    }
 }
 
 }  // namespace

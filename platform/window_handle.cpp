@@ -14,11 +14,13 @@ std::vector<CWindowHandle*>& Registry()
     return handles;
 }
 
-Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle)
+Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle, bool bOwned)
 {
     Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
-    if (exStyle & WS_EX_TOOLWINDOW)
-        flags |= Qt::Tool;
+    // Tool windows and owned windows have no taskbar entry of their own;
+    // an owned window with a caption is a dialog box.
+    if ((exStyle & WS_EX_TOOLWINDOW) || (bOwned && !(exStyle & WS_EX_APPWINDOW)))
+        flags |= ((style & WS_CAPTION) == WS_CAPTION && !(exStyle & WS_EX_TOOLWINDOW)) ? Qt::Dialog : Qt::Tool;
     // The system-modal bit is what makes a classic window topmost.
     if ((style & DS_SYSMODAL) || (exStyle & WS_EX_TOPMOST))
         flags |= Qt::WindowStaysOnTopHint;
@@ -91,7 +93,7 @@ CWindowHandle* CreateTopLevelWindow(CWnd* pWnd, CWindowKind kind, DWORD style, D
     h->text = pszCaption;
     h->pOwner = pOwner;
     h->insets = FrameInsets(style);
-    h->frame = new CFrameWidget(h, TopLevelFlags(style, exStyle));
+    h->frame = new CFrameWidget(h, TopLevelFlags(style, exStyle, pOwner != nullptr));
     h->frame->setWindowTitle(QString::fromUtf8(pszCaption ? pszCaption : ""));
     h->client = new CClientWidget(h, h->frame);
     h->frame->setGeometry(windowRect.left, windowRect.top, std::max(windowRect.Width(), 1),

@@ -1,0 +1,120 @@
+# Helpers for the end-to-end tests: an Xvfb of our own, the game started as
+# a player would, its windows found by geometry, screenshots and clicks.
+# Sourced by the test scripts; needs VEXMO and X11PROBE set.
+
+WORK=$(mktemp -d)
+XVFB_PID=
+GAME_PID=
+
+cleanup() {
+  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  [ -n "${E2E_KEEP:-}" ] && cp -r "$WORK" "$E2E_KEEP" && echo "kept screenshots in $E2E_KEEP" >&2
+  exit 1
+}
+
+pass() { echo "ok - $*"; }
+
+start_xvfb() {
+  exec 3> "$WORK/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  XVFB_PID=$!
+  exec 3>&-
+  for _ in $(seq 100); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.05
+  done
+  [ -s "$WORK/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$WORK/display")"
+}
+
+start_game() {
+  "$VEXMO" >"$WORK/game.log" 2>&1 &
+  GAME_PID=$!
+}
+
+# Waits until the game has exited; its status goes to GAME_STATUS.
+wait_game_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$GAME_PID" 2>/dev/null && fail "the game is still running"
+  wait "$GAME_PID"
+  GAME_STATUS=$?
+  GAME_PID=
+}
+
+# The game's mapped top-level windows, "id x y w h" per line, popups excluded.
+windows() {
+  "$X11PROBE" list "$GAME_PID" | awk '$6 == "managed" {print $1, $2, $3, $4, $5}' | sort
+}
+
+popups() {
+  "$X11PROBE" list "$GAME_PID" | awk '$6 == "override" {print $1, $2, $3, $4, $5}'
+}
+
+wait_windows() {
+  local want=$1
+  for _ in $(seq 200); do
+    [ "$(windows | wc -l)" -eq "$want" ] && return 0
+    sleep 0.05
+  done
+  fail "expected $want windows, saw: $(windows | tr '\n' ';')"
+}
+
+# Finds the board window and the panel: the board is the window right above
+# the panel, 6 pixels apart and left-aligned.  Sets BOARD_* and PANEL_*.
+find_board() {
+  local list
+  list=$(windows)
+  read -r BOARD_ID BOARD_X BOARD_Y BOARD_W BOARD_H PANEL_ID PANEL_X PANEL_Y PANEL_W PANEL_H < <(
+    echo "$list" | awk '{ id[NR]=$1; x[NR]=$2; y[NR]=$3; w[NR]=$4; h[NR]=$5 }
+      END { for (i = 1; i <= NR; i++) for (j = 1; j <= NR; j++)
+              if (i != j && x[i] == x[j] && y[j] == y[i] + h[i] + 6 && w[i] > 16 && h[i] > 10)
+                print id[i], x[i], y[i], w[i], h[i], id[j], x[j], y[j], w[j], h[j] }' | head -n1)
+  [ -n "$BOARD_ID" ] || fail "no board window among: $(echo "$list" | tr '\n' ';')"
+}
+
+shot() { import -window root "$WORK/$1.png"; }
+
+# crop <shot> <name> <x> <y> <w> <h>: a part of a screenshot as its own file.
+crop() { convert "$WORK/$1.png" -crop "$5x$6+$3+$4" +repage "$WORK/$2.png"; }
+
+# A picture by name (a screenshot or crop of this run) or by path.
+pic() { case $1 in */*) echo "$1" ;; *) echo "$WORK/$1.png" ;; esac; }
+
+# Number of pixels that differ between two pictures of the same size.
+differ() { compare -metric AE "$(pic "$1")" "$(pic "$2")" null: 2>&1 | cut -d' ' -f1; }
+
+# expect_same <crop> <reference.png>: E2E_REFRESH=1 writes the reference
+# instead (look at it before committing it).
+expect_same() {
+  if [ -n "${E2E_REFRESH:-}" ]; then cp "$(pic "$1")" "$2"; return 0; fi
+  [ "$(differ "$1" "$2")" = 0 ]
+}
+
+# The board picture starts inside the window's 1-pixel border; the window is
+# exactly the picture's size, so the picture's last column and row are cut.
+board_x() { echo $((BOARD_X + 1 + $1)); }
+board_y() { echo $((BOARD_Y + 1 + $1)); }
+
+# The visible part of board cell (col, row) in a screenshot.
+cell() { crop "$1" "$2" "$(board_x $(($3 * 50)))" "$(board_y $(($4 * 40)))" 48 38; }
+
+# Pixels of the panel that belong to the marquee's red band.
+marquee_pixels() {
+  convert "$WORK/$1.png" -crop "${PANEL_W}x${PANEL_H}+${PANEL_X}+${PANEL_Y}" +repage \
+    -fx 'r > 0.8 && g < 0.3 && b < 0.3 ? 1 : 0' -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# Red, green and blue of a screen pixel.
+pixel() { convert "$WORK/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:; }
+
+click() { xdotool mousemove "$1" "$2" click "${3:-1}"; }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QWindow>
 
 #include "platform/qt_window.h"
@@ -142,9 +143,13 @@ CWindowHandle* CreateChildWindow(CWnd* pWnd, CWindowKind kind, DWORD style, int 
     h->client->setFocusPolicy(Qt::NoFocus);
     h->EnsureScreen();
     Register(h);
+    // A Qt child that is neither shown nor hidden appears with its parent;
+    // a control without WS_VISIBLE must stay hidden.
     if (style & WS_VISIBLE) {
         h->style |= WS_VISIBLE;
         h->client->show();
+    } else {
+        h->client->hide();
     }
     return h;
 }
@@ -188,8 +193,11 @@ void DestroyWindowHandle(CWindowHandle* h)
             other->pOwner = nullptr;
     h->timers.clear();
     h->posted.clear();
-    if (h->pModalLoop)
+    // A modal dialog destroyed from outside must not leave its loop waiting.
+    if (h->pModalLoop) {
+        h->pModalLoop->exit(-1);
         h->pModalLoop = nullptr;
+    }
     Registry().erase(std::remove(Registry().begin(), Registry().end(), h), Registry().end());
 
     // The widgets may be in the middle of delivering the event that led

@@ -106,6 +106,30 @@ TEST(DialogTest, OkAndCancelCommandsEndAModalDialog)
     EXPECT_EQ(closed.DoModal(), IDCANCEL);
 }
 
+TEST(DialogTest, ModalDialogDestroyedFromOutsideEndsItsLoop)
+{
+    CDialog modal(IDD_ABOUTBOX);
+    QTimer::singleShot(0, [&] { modal.DestroyWindow(); });
+    EXPECT_EQ(modal.DoModal(), -1);
+    EXPECT_EQ(modal.m_hWnd, nullptr);
+}
+
+TEST(DialogTest, ControlsWithoutTheVisibleStyleStayHidden)
+{
+    const CDialogItemTemplate items[] = {
+        {CControlClass::Static, WS_CHILD | SS_LEFT, 1, 0, 0, 20, 8, "hidden"},
+        {CControlClass::Static, WS_CHILD | WS_VISIBLE | SS_LEFT, 2, 0, 10, 20, 8, "shown"},
+    };
+    const CDialogTemplate tmpl = {WS_POPUP | WS_VISIBLE, 0, 0, 0, 40, 20, "", "MS Sans Serif", 8, items, 2};
+    CDialog dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(&tmpl));
+    EXPECT_FALSE(dlg.GetDlgItem(1)->IsWindowVisible());
+    EXPECT_TRUE(dlg.GetDlgItem(2)->IsWindowVisible());
+    EXPECT_FALSE(dlg.GetDlgItem(1)->m_hWnd->client->isVisible());
+    dlg.GetDlgItem(1)->ShowWindow(SW_SHOW);
+    EXPECT_TRUE(dlg.GetDlgItem(1)->IsWindowVisible());
+}
+
 TEST(DialogTest, DdxControlHandsTheControlToItsObject)
 {
     struct CDisplay : CWnd

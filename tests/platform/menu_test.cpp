@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
 #include "res/resource.h"
 #include "test_windows.h"
 
@@ -69,6 +74,33 @@ TEST(MenuTest, TrackedChoiceIsPostedToTheOwnerAsACommand)
     SetMenuTrackHook(nullptr);
     EXPECT_EQ(shownAt, CPoint(400, 300));
     EXPECT_TRUE(owner.m_commands.empty()); // posted, not sent
+    PumpWaitingMessages();
+    EXPECT_EQ(owner.m_commands, std::vector<UINT>{1002u});
+}
+
+TEST(MenuTest, RealPopupOpensAtThePointAndPostsTheChoice)
+{
+    CRecordingDlg owner;
+    ASSERT_TRUE(owner.CreateIndirect(&kTestDialog));
+    PumpWaitingMessages();
+    QPoint shownAt;
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(popup, nullptr);
+        shownAt = popup->pos();
+        for (QAction* action : popup->actions())
+            texts << action->text();
+        // Down to "About...", past the separator to "Mix", and choose it.
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Down);
+        QTest::keyClick(popup, Qt::Key_Return);
+    });
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(IDR_MENU));
+    ASSERT_TRUE(menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, 100, 80, &owner));
+    EXPECT_EQ(shownAt, QPoint(100, 80));
+    EXPECT_EQ(texts, (QStringList{"About...", "", "Mix", "Game", "", "Exit"}));
     PumpWaitingMessages();
     EXPECT_EQ(owner.m_commands, std::vector<UINT>{1002u});
 }

@@ -5,7 +5,6 @@
 
 #include "imaging/vector_clones.h"
 
-
 CKernelFilter::CKernelFilter() : CFieldFilter(FILTER_WRAP)
 {
     m_inputs.Assign(1, nullptr);
@@ -28,7 +27,8 @@ namespace {
 // One interior row from N weighted source rows, each cell summing its terms
 // in the order given, starting from +0.0.
 template <int N>
-IMAGING_VECTOR_CLONES void SumRow(const float* const* rows, const double* weights, float* out, int first, int last)
+IMAGING_VECTOR_CLONES void SumRow(const float* const* rows, const double* weights, float* out, int first,
+                                  int last)
 {
     for (int col = first; col < last; ++col) {
         double sum = 0.0;
@@ -47,9 +47,9 @@ const SumRowFn kSumRow[10] = {SumRow<0>, SumRow<1>, SumRow<2>, SumRow<3>, SumRow
 // Value for a whole interior row at once, with the terms of the cell's
 // neighbours as shifted row pointers so the cells vectorise.  Each cell
 // still adds its terms in kernel order starting from +0.0.  A zero weight is
-// left out: its term is a signed zero, and adding a zero to a sum that
-// started at +0.0 never changes it (that sum is never -0.0), so the result
-// is bit for bit Value's.
+// left out: with finite cells its term is a signed zero, and adding a zero
+// to a sum that started at +0.0 never changes it (that sum is never -0.0),
+// so the result is bit for bit Value's.
 void CKernelFilter::ComputeRow(const CFilterField& field, int row, float* out)
 {
     const float* rows[9];
@@ -79,7 +79,7 @@ void CKernelFilter::Apply()
         if (field.m_lines[i].m_nCount < w)
             field.m_lines[i].Resize(w);
     }
-  
+
     float* done = field.m_lines[0].m_pData;
     float* next = field.m_lines[1].m_pData;
     const auto writeBack = [&](const float* line, int row) {

@@ -160,9 +160,12 @@ INT_PTR CDialog::DoModal()
     if (pOwnerWnd)
         pOwnerWnd->EnableWindow(FALSE);
     if (!m_bEnded && IsLiveHandle(m_hWnd)) {
+        CWindowHandle* h = m_hWnd;
         QEventLoop loop;
-        m_hWnd->pModalLoop = &loop;
+        h->pModalLoop = &loop;
         loop.exec(QEventLoop::DialogExec);
+        if (IsLiveHandle(h))
+            h->pModalLoop = nullptr;
     }
     m_bInModalLoop = false;
     // The owner comes back before the dialog goes, so it takes the focus.

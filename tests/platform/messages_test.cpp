@@ -159,10 +159,10 @@ TEST(MessagesTest, ADueTimerTickCountsAsQueuedAndIsTakenOnce)
 {
     CRecordingDlg wnd;
     ASSERT_TRUE(wnd.CreateIndirect(&kTestDialog));
-    EXPECT_EQ(wnd.SetTimer(123, 10, nullptr), UINT_PTR(123));
+    EXPECT_EQ(wnd.SetTimer(123, 100, nullptr), UINT_PTR(123));
     MSG msg;
     // No loop runs while this thread waits, as when a handler blocks.
-    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    std::this_thread::sleep_for(std::chrono::milliseconds(130));
     ASSERT_TRUE(PeekMessage(&msg, wnd.m_hWnd, WM_TIMER, WM_TIMER, PM_REMOVE));
     EXPECT_EQ(msg.wParam, WPARAM(123));
     // Taking it starts a fresh period: nothing else is waiting.

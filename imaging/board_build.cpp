@@ -59,7 +59,11 @@ int CBoard::Build(const CLevel& level, CMatrixView<CColor>* picture, const CMatr
     m_pPicture = picture;
     m_nSlideSteps = 0;
     m_nMoves = 0;
-    // The same shape keeps the cells; each of their fields is set again below.
+    // The same shape keeps the cells (each of their fields is set again
+    // below); any other shape starts from default cells, even one with the
+    // same number of them.
+    if (m_tiles.m_nWidth != level.m_nWidth || m_tiles.m_nHeight != level.m_nHeight)
+        m_tiles.Free();
     m_tiles.Resize(level.m_nWidth, level.m_nHeight);
     m_nTileWidth = level.m_nTileWidth;
     m_nTileHeight = level.m_nTileHeight;

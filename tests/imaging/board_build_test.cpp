@@ -12,6 +12,7 @@ namespace {
 constexpr int kWallLayout = 3;  // 5 x 5, wall at (2,2), hole at (4,4)
 constexpr int kRowLayout = 7;   // 8 x 3, hole at (2,7)
 constexpr int kQuestion = 12;   // 6 x 3: HWTTTT / TTTTTT / TTTTWH
+constexpr int kTower = 13;      // 3 x 6, hole at (5,2)
 constexpr int kHeHe = 14;       // 2 x 2, hole at (1,1)
 const CColor kPlainFace(102, 127, 0);
 
@@ -184,6 +185,25 @@ TEST_F(BoardBuildTest, BuildingAgainKeepsTheGridAndGivesASolvedBoard)
     EXPECT_EQ(m_board.m_tiles[1][1].m_nHome, 7);
     EXPECT_EQ(m_board.m_tiles[0][0].m_nFlags, TILE_HOLE);
     EXPECT_TRUE(m_board.IsReady());
+    EXPECT_TRUE(m_board.IsSolved());
+}
+
+// "Tower" (3 x 6) has as many cells as "?" (6 x 3) but another shape: its
+// cells start afresh, so no pen or colour of the old ones survives.
+TEST_F(BoardBuildTest, AnotherShapeStartsFromDefaultCells)
+{
+    CLevel& question = Layout(kQuestion);
+    ASSERT_EQ(m_board.Build(question, &m_picture, &m_picture), 1);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 6; ++j)
+            m_board.m_tiles[i][j].m_pen = kMagenta;
+    CLevel& tower = Layout(kTower);
+    ASSERT_EQ(m_board.Build(tower, &m_picture, &m_picture), 1);
+    EXPECT_EQ(m_board.m_tiles.m_nWidth, 3);
+    EXPECT_EQ(m_board.m_tiles.m_nHeight, 6);
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < 3; ++j)
+            EXPECT_EQ(m_board.m_tiles[i][j].m_pen, CColor()) << j << "," << i;
     EXPECT_TRUE(m_board.IsSolved());
 }
 

@@ -140,11 +140,11 @@ TEST(ColorFilterTest, GradReadsSlopesTowardsTheLight)
 TEST(ColorFilterTest, HighlightMatchesPowEverywhere)
 {
     CGradFilter filter;
-    const CColor specColors[] = {CColor(255, 255, 55), CColor(1, 128, 254), kBlack};
-    for (const CColor spec : specColors) {
-        filter.m_specColor = spec;
+    const CColor shineColors[] = {CColor(255, 255, 55), CColor(1, 128, 254), kBlack};
+    for (const CColor shine : shineColors) {
+        filter.m_specColor = shine;
         const auto check = [&](double t) {
-            const CColor expected = (spec * std::pow(t, 20.0)) * 0.3;
+            const CColor expected = (shine * std::pow(t, 20.0)) * 0.3;
             ASSERT_EQ(filter.Highlight(t), expected) << "t = " << t;
         };
         for (int i = 1; i <= 200000; ++i)
@@ -196,7 +196,7 @@ TEST(ColorFilterTest, GradApplyMatchesColorAt)
         const char* name;
         float scale;
         double slopeX, slopeY;
-        CColor color1, spec;
+        CColor color1, shine;
     };
     const Case cases[] = {
         {"smoothed scale", 0.05f, 1.0, 1.0, CColor(120, 100, 180), CColor(255, 255, 55)},
@@ -215,7 +215,7 @@ TEST(ColorFilterTest, GradApplyMatchesColorAt)
         filter.m_slopeX = c.slopeX;
         filter.m_slopeY = c.slopeY;
         filter.m_color1 = c.color1;
-        filter.m_specColor = c.spec;
+        filter.m_specColor = c.shine;
         CImage out;
         out.Resize(81, 59);
         filter.Apply(out);

@@ -1,0 +1,300 @@
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/qt_gdi.h"
+#include "platform/qt_window.h"
+
+// --- device contexts ------------------------------------------------------------
+
+CPixelTarget CDeviceContext::Target()
+{
+    CPixelTarget t;
+    if (kind == CDCKind::Memory) {
+        if (!pBitmap)
+            return t;
+        t.pBits = pBitmap->pBits;
+        t.nWidth = pBitmap->nWidth;
+        t.nHeight = pBitmap->nHeight;
+        t.nStride = pBitmap->nWidth;
+        t.nTopByte = 0;
+        t.clip = QRect(0, 0, t.nWidth, t.nHeight);
+        return t;
+    }
+    if (!IsLiveHandle(pWindow))
+        return t;
+    pWindow->EnsureScreen();
+    QImage& screen = pWindow->screen;
+    t.pBits = reinterpret_cast<std::uint32_t*>(screen.bits());
+    t.nWidth = screen.width();
+    t.nHeight = screen.height();
+    t.nStride = static_cast<int>(screen.bytesPerLine() / 4);
+    t.nTopByte = 0xFF000000u;
+    t.clip = QRect(0, 0, t.nWidth, t.nHeight);
+    if (kind == CDCKind::Paint)
+        t.clip &= paintClip;
+    return t;
+}
+
+CDC::~CDC()
+{
+    DeleteDC();
+}
+
+BOOL CDC::CreateCompatibleDC(CDC*)
+{
+    if (m_hDC)
+        return FALSE;
+    auto* state = new CDeviceContext;
+    state->kind = CDCKind::Memory;
+    state->font = SystemFont();
+    m_hDC = state;
+    return TRUE;
+}
+
+BOOL CDC::DeleteDC()
+{
+    if (!m_hDC)
+        return FALSE;
+    if (m_hDC->pBitmap)
+        m_hDC->pBitmap->pSelectedInto = nullptr;
+    delete m_hDC;
+    m_hDC = nullptr;
+    return TRUE;
+}
+
+CBitmap* CDC::SelectObject(CBitmap* pBitmap)
+{
+    if (!m_hDC || m_hDC->kind != CDCKind::Memory || !pBitmap || !pBitmap->m_hObject)
+        return nullptr;
+    CBitmap* previous = m_hDC->pSelected;
+    if (m_hDC->pBitmap)
+        m_hDC->pBitmap->pSelectedInto = nullptr;
+    m_hDC->pBitmap = pBitmap->m_hObject;
+    m_hDC->pBitmap->pSelectedInto = m_hDC;
+    m_hDC->pSelected = pBitmap;
+    return previous;
+}
+
+int CDC::SetBkMode(int nMode)
+{
+    if (!m_hDC)
+        return 0;
+    const int old = m_hDC->nBkMode;
+    m_hDC->nBkMode = nMode;
+    return old;
+}
+
+int CDC::GetBkMode() const
+{
+    return m_hDC ? m_hDC->nBkMode : 0;
+}
+
+COLORREF CDC::SetTextColor(COLORREF color)
+{
+    if (!m_hDC)
+        return 0;
+    const COLORREF old = m_hDC->textColor;
+    m_hDC->textColor = color;
+    return old;
+}
+
+COLORREF CDC::GetTextColor() const
+{
+    return m_hDC ? m_hDC->textColor : 0;
+}
+
+COLORREF CDC::SetBkColor(COLORREF color)
+{
+    if (!m_hDC)
+        return 0;
+    const COLORREF old = m_hDC->bkColor;
+    m_hDC->bkColor = color;
+    return old;
+}
+
+BOOL CDC::TextOut(int x, int y, const char* psz, int nCount)
+{
+    if (!m_hDC || !psz || nCount < 0)
+        return FALSE;
+    const QString text = QString::fromUtf8(psz, nCount);
+    const QFontMetrics metrics(m_hDC->font);
+    const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
+    const CPixelTarget target = m_hDC->Target();
+    if (m_hDC->nBkMode == OPAQUE)
+        FillRectInto(target, box, m_hDC->bkColor);
+    DrawTextInto(target, m_hDC->font, box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text,
+                 m_hDC->textColor);
+    m_hDC->Touch(box);
+    return TRUE;
+}
+
+int CDC::DrawText(const char* psz, int nCount, LPRECT pRect, UINT nFormat)
+{
+    if (!m_hDC || !psz || !pRect)
+        return 0;
+    const QString text = nCount < 0 ? QString::fromUtf8(psz) : QString::fromUtf8(psz, nCount);
+    int flags = 0;
+    flags |= (nFormat & DT_CENTER) ? Qt::AlignHCenter : (nFormat & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
+    if (nFormat & DT_SINGLELINE) {
+        flags |= Qt::TextSingleLine;
+        flags |= (nFormat & DT_VCENTER) ? Qt::AlignVCenter : (nFormat & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
+    } else {
+        flags |= Qt::AlignTop;
+        if (nFormat & DT_WORDBREAK)
+            flags |= Qt::TextWordWrap;
+    }
+    const QRect rect(pRect->left, pRect->top, pRect->Width(), pRect->Height());
+    const CPixelTarget target = m_hDC->Target();
+    const QRect laidOut = QFontMetrics(m_hDC->font).boundingRect(rect, flags, text);
+    if (m_hDC->nBkMode == OPAQUE)
+        FillRectInto(target, laidOut, m_hDC->bkColor);
+    DrawTextInto(target, m_hDC->font, rect, flags, text, m_hDC->textColor);
+    m_hDC->Touch(laidOut);
+    return laidOut.height();
+}
+
+CSize CDC::GetTextExtent(const char* psz, int nCount) const
+{
+    if (!m_hDC || !psz)
+        return CSize();
+    const QFontMetrics metrics(m_hDC->font);
+    return CSize(metrics.horizontalAdvance(QString::fromUtf8(psz, nCount)), metrics.height());
+}
+
+CPoint CDC::MoveTo(int x, int y)
+{
+    if (!m_hDC)
+        return CPoint();
+    const CPoint old = m_hDC->pos;
+    m_hDC->pos = CPoint(x, y);
+    return old;
+}
+
+BOOL CDC::MoveToEx(int x, int y, CPoint* pOld)
+{
+    const CPoint old = MoveTo(x, y);
+    if (pOld)
+        *pOld = old;
+    return m_hDC != nullptr;
+}
+
+BOOL CDC::LineTo(int x1, int y1)
+{
+    if (!m_hDC)
+        return FALSE;
+    const CPixelTarget target = m_hDC->Target();
+    int x = m_hDC->pos.x;
+    int y = m_hDC->pos.y;
+    m_hDC->Touch(QRect(QPoint(std::min(x, x1), std::min(y, y1)), QPoint(std::max(x, x1), std::max(y, y1))));
+    m_hDC->pos = CPoint(x1, y1);
+    if (!target.pBits)
+        return TRUE;
+    const std::uint32_t pixel = PixelOf(m_hDC->penColor, target.nTopByte);
+    // Bresenham from the current position; the end point itself stays unset.
+    const int dx = std::abs(x1 - x), sx = x < x1 ? 1 : -1;
+    const int dy = -std::abs(y1 - y), sy = y < y1 ? 1 : -1;
+    int err = dx + dy;
+    while (x != x1 || y != y1) {
+        if (target.clip.contains(x, y))
+            target.Row(y)[x] = pixel;
+        const int e2 = 2 * err;
+        if (e2 >= dy) { err += dy; x += sx; }
+        if (e2 <= dx) { err += dx; y += sy; }
+    }
+    return TRUE;
+}
+
+BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop)
+{
+    if (!m_hDC || !pSrcDC || !pSrcDC->m_hDC || dwRop != SRCCOPY || nWidth < 0 || nHeight < 0)
+        return FALSE;
+    const CPixelTarget dst = m_hDC->Target();
+    const CPixelTarget src = pSrcDC->m_hDC->Target();
+    m_hDC->Touch(QRect(x, y, nWidth, nHeight));
+    if (!dst.pBits || !src.pBits)
+        return TRUE;
+    // Clip once against the source picture and the destination's clip, then
+    // copy whole rows.
+    QRect area(x, y, nWidth, nHeight);
+    area &= dst.clip;
+    area &= QRect(0, 0, src.nWidth, src.nHeight).translated(x - xSrc, y - ySrc);
+    for (int row = area.top(); row <= area.bottom(); ++row) {
+        const std::uint32_t* in = src.Row(row - y + ySrc) + (area.left() - x + xSrc);
+        std::uint32_t* out = dst.Row(row) + area.left();
+        if (dst.nTopByte == src.nTopByte) {
+            std::copy_n(in, area.width(), out);
+        } else {
+            for (int i = 0; i < area.width(); ++i)
+                out[i] = (in[i] & 0x00FFFFFFu) | dst.nTopByte;
+        }
+    }
+    return TRUE;
+}
+
+BOOL CDC::DrawIcon(int x, int y, HICON hIcon)
+{
+    if (!m_hDC || !hIcon)
+        return FALSE;
+    DrawIconInto(m_hDC->Target(), x, y, hIcon->big);
+    m_hDC->Touch(QRect(x, y, hIcon->big.width(), hIcon->big.height()));
+    return TRUE;
+}
+
+void CDC::FillSolidRect(const CRect& rect, COLORREF color)
+{
+    if (!m_hDC)
+        return;
+    const QRect r(rect.left, rect.top, rect.Width(), rect.Height());
+    FillRectInto(m_hDC->Target(), r, color);
+    m_hDC->Touch(r);
+}
+
+COLORREF CDC::GetPixel(int x, int y) const
+{
+    if (!m_hDC)
+        return 0xFFFFFFFFu;
+    const CPixelTarget t = m_hDC->Target();
+    if (!t.pBits || x < 0 || y < 0 || x >= t.nWidth || y >= t.nHeight)
+        return 0xFFFFFFFFu; // CLR_INVALID
+    const std::uint32_t p = t.Row(y)[x];
+    return RGB(BYTE(p >> 16), BYTE(p >> 8), BYTE(p));
+}
+
+COLORREF CDC::SetPixel(int x, int y, COLORREF color)
+{
+    if (!m_hDC)
+        return 0xFFFFFFFFu;
+    const CPixelTarget t = m_hDC->Target();
+    if (!t.pBits || !t.clip.contains(x, y))
+        return 0xFFFFFFFFu;
+    t.Row(y)[x] = PixelOf(color, t.nTopByte);
+    m_hDC->Touch(QRect(x, y, 1, 1));
+    return color;
+}
+
+// --- painting -----------------------------------------------------------------------
+
+CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd)
+{
+    if (!pWnd || !IsLiveHandle(pWnd->m_hWnd))
+        return;
+    CWindowHandle* h = pWnd->m_hWnd;
+    auto* state = new CDeviceContext;
+    state->kind = CDCKind::Paint;
+    state->pWindow = h;
+    state->font = SystemFont();
+    state->paintClip = h->paintRect.isEmpty() && h->client ? h->client->rect() : h->paintRect;
+    m_hDC = state;
+    m_ps.hdc = state;
+    m_ps.fErase = TRUE;
+    m_ps.rcPaint = CRect(state->paintClip.left(), state->paintClip.top(), state->paintClip.right() + 1,
+                         state->paintClip.bottom() + 1);
+    // The background erase: the invalid part takes the window's face colour.
+    FillRectInto(state->Target(), state->paintClip, kFaceColor);
+}
+
+CPaintDC::~CPaintDC()
+{
+    if (m_pWnd && m_hDC && IsLiveHandle(m_hDC->pWindow))
+        m_hDC->pWindow->paintRect = QRect();
+}

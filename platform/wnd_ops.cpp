@@ -1,0 +1,349 @@
+#include <QApplication>
+#include <QWidget>
+
+#include "platform/qt_gdi.h"
+#include "platform/qt_window.h"
+
+// What a window does to itself: geometry, visibility, focus and capture,
+// texts and icons, and DCs on its client area.
+
+namespace {
+CWnd* g_pCapture = nullptr;
+} // namespace
+
+// --- geometry --------------------------------------------------------------
+
+void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
+{
+    CWindowHandle* h = m_hWnd;
+    if (!IsLiveHandle(h))
+        return;
+    nWidth = std::max(nWidth, 0);
+    nHeight = std::max(nHeight, 0);
+    if (h->frame) {
+        const CRect& in = h->insets;
+        h->frame->setGeometry(x, y, std::max(nWidth, 1), std::max(nHeight, 1));
+        h->client->setGeometry(in.left, in.top, std::max(nWidth - in.left - in.right, 0),
+                               std::max(nHeight - in.top - in.bottom, 0));
+        if (bRepaint)
+            h->frame->update();
+    } else if (h->client) {
+        h->client->setGeometry(x, y, nWidth, nHeight);
+    }
+    h->EnsureScreen();
+    if (bRepaint && h->client)
+        h->client->update();
+}
+
+void CWnd::MoveWindow(LPCRECT pRect, BOOL bRepaint)
+{
+    MoveWindow(pRect->left, pRect->top, pRect->Width(), pRect->Height(), bRepaint);
+}
+
+void CWnd::GetWindowRect(LPRECT pRect) const
+{
+    *pRect = CRect();
+    CWindowHandle* h = m_hWnd;
+    if (!IsLiveHandle(h))
+        return;
+    if (h->frame) {
+        const QRect g = h->frame->geometry();
+        *pRect = CRect(g.x(), g.y(), g.x() + g.width(), g.y() + g.height());
+    } else if (h->client) {
+        const QPoint origin = h->client->mapToGlobal(QPoint(0, 0));
+        *pRect = CRect(origin.x(), origin.y(), origin.x() + h->client->width(), origin.y() + h->client->height());
+    }
+}
+
+void CWnd::GetClientRect(LPRECT pRect) const
+{
+    *pRect = CRect();
+    if (IsLiveHandle(m_hWnd) && m_hWnd->client)
+        *pRect = CRect(0, 0, m_hWnd->client->width(), m_hWnd->client->height());
+}
+
+void CWnd::ClientToScreen(CPoint* pPoint) const
+{
+    if (!IsLiveHandle(m_hWnd) || !m_hWnd->client)
+        return;
+    const QPoint p = m_hWnd->client->mapToGlobal(QPoint(pPoint->x, pPoint->y));
+    *pPoint = CPoint(p.x(), p.y());
+}
+
+void CWnd::ClientToScreen(LPRECT pRect) const
+{
+    CPoint tl(pRect->left, pRect->top);
+    ClientToScreen(&tl);
+    pRect->OffsetRect(tl.x - pRect->left, tl.y - pRect->top);
+}
+
+void CWnd::ScreenToClient(CPoint* pPoint) const
+{
+    if (!IsLiveHandle(m_hWnd) || !m_hWnd->client)
+        return;
+    const QPoint p = m_hWnd->client->mapFromGlobal(QPoint(pPoint->x, pPoint->y));
+    *pPoint = CPoint(p.x(), p.y());
+}
+
+void CWnd::ScreenToClient(LPRECT pRect) const
+{
+    CPoint tl(pRect->left, pRect->top);
+    ScreenToClient(&tl);
+    pRect->OffsetRect(tl.x - pRect->left, tl.y - pRect->top);
+}
+
+// --- state -----------------------------------------------------------------
+
+BOOL CWnd::ShowWindow(int nCmdShow)
+{
+    CWindowHandle* h = m_hWnd;
+    if (!IsLiveHandle(h))
+        return FALSE;
+    const BOOL wasVisible = (h->style & WS_VISIBLE) != 0;
+    QWidget* outer = h->OuterWidget();
+    switch (nCmdShow) {
+    case SW_HIDE:
+        h->style &= ~WS_VISIBLE;
+        outer->hide();
+        break;
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+        h->style |= WS_VISIBLE;
+        outer->showMinimized();
+        break;
+    case SW_RESTORE:
+        h->style |= WS_VISIBLE;
+        outer->showNormal();
+        break;
+    default:
+        h->style |= WS_VISIBLE;
+        outer->show();
+        break;
+    }
+    return wasVisible;
+}
+
+BOOL CWnd::IsWindowVisible() const
+{
+    for (CWindowHandle* h = m_hWnd; IsLiveHandle(h); h = h->pParent) {
+        if (!(h->style & WS_VISIBLE))
+            return FALSE;
+        if (!h->pParent)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CWnd::IsIconic() const
+{
+    return IsLiveHandle(m_hWnd) && m_hWnd->frame && m_hWnd->frame->isMinimized();
+}
+
+BOOL CWnd::EnableWindow(BOOL bEnable)
+{
+    if (!IsLiveHandle(m_hWnd))
+        return FALSE;
+    const BOOL wasDisabled = !m_hWnd->OuterWidget()->isEnabled();
+    m_hWnd->OuterWidget()->setEnabled(bEnable != FALSE);
+    return wasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const
+{
+    return IsLiveHandle(m_hWnd) && m_hWnd->OuterWidget()->isEnabled();
+}
+
+DWORD CWnd::GetStyle() const
+{
+    return IsLiveHandle(m_hWnd) ? m_hWnd->style : 0;
+}
+
+DWORD CWnd::GetExStyle() const
+{
+    return IsLiveHandle(m_hWnd) ? m_hWnd->exStyle : 0;
+}
+
+void CWnd::InvalidateRect(LPCRECT pRect, BOOL)
+{
+    if (!IsLiveHandle(m_hWnd) || !m_hWnd->client)
+        return;
+    if (pRect)
+        m_hWnd->client->update(pRect->left, pRect->top, pRect->Width(), pRect->Height());
+    else
+        m_hWnd->client->update();
+    if (!pRect && m_hWnd->frame)
+        m_hWnd->frame->update();
+}
+
+void CWnd::UpdateWindow()
+{
+    if (IsLiveHandle(m_hWnd) && m_hWnd->client)
+        m_hWnd->client->repaint();
+}
+
+// --- focus and capture -------------------------------------------------------
+
+CWnd* CWnd::SetCapture()
+{
+    CWnd* previous = g_pCapture;
+    if (IsLiveHandle(m_hWnd))
+        g_pCapture = this;
+    return previous;
+}
+
+CWnd* CWnd::GetCapture()
+{
+    if (g_pCapture && !IsLiveHandle(g_pCapture->m_hWnd))
+        g_pCapture = nullptr;
+    return g_pCapture;
+}
+
+BOOL ReleaseCapture()
+{
+    g_pCapture = nullptr;
+    return TRUE;
+}
+
+CWnd* CWnd::SetFocus()
+{
+    CWnd* previous = GetFocus();
+    CWindowHandle* h = m_hWnd;
+    if (!IsLiveHandle(h) || !h->client)
+        return previous;
+    if (QWidget* window = h->client->window()) {
+        if (!window->isActiveWindow()) {
+            // Focus moves at once, as the game expects of SetFocus; the
+            // window system hears of it too and confirms it later.
+            window->activateWindow();
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
+            QApplication::setActiveWindow(window);
+            QT_WARNING_POP
+        }
+    }
+    h->client->setFocus(Qt::OtherFocusReason);
+    return previous;
+}
+
+CWnd* CWnd::GetFocus()
+{
+    QWidget* w = QApplication::focusWidget();
+    auto* client = dynamic_cast<CClientWidget*>(w);
+    if (!client || !IsLiveHandle(client->m_pHandle))
+        return nullptr;
+    return client->m_pHandle->pWnd;
+}
+
+CWnd* CWnd::GetParent() const
+{
+    if (!IsLiveHandle(m_hWnd))
+        return nullptr;
+    CWindowHandle* other = m_hWnd->pParent ? m_hWnd->pParent : m_hWnd->pOwner;
+    return IsLiveHandle(other) ? other->pWnd : nullptr;
+}
+
+CWnd* CWnd::GetDlgItem(int nID) const
+{
+    if (!IsLiveHandle(m_hWnd))
+        return nullptr;
+    for (CWindowHandle* child : m_hWnd->children)
+        if (child->nId == nID)
+            return child->pWnd;
+    return nullptr;
+}
+
+int CWnd::GetDlgCtrlID() const
+{
+    return IsLiveHandle(m_hWnd) ? m_hWnd->nId : 0;
+}
+
+// --- text and icons ------------------------------------------------------------
+
+void CWnd::SetWindowText(const char* pszText)
+{
+    CWindowHandle* h = m_hWnd;
+    if (!IsLiveHandle(h))
+        return;
+    h->text = pszText;
+    if (h->frame) {
+        h->frame->setWindowTitle(QString::fromUtf8(static_cast<const char*>(h->text)));
+        h->frame->update();
+    }
+    if (h->client)
+        h->client->update();
+}
+
+void CWnd::GetWindowText(CString& text) const
+{
+    text = IsLiveHandle(m_hWnd) ? m_hWnd->text : CString();
+}
+
+void CWnd::SetDlgItemText(int nID, const char* pszText)
+{
+    if (CWnd* item = GetDlgItem(nID))
+        item->SetWindowText(pszText);
+}
+
+void CWnd::SetDlgItemInt(int nID, UINT nValue, BOOL bSigned)
+{
+    CString text;
+    if (bSigned)
+        text.Format("%d", static_cast<int>(nValue));
+    else
+        text.Format("%u", nValue);
+    SetDlgItemText(nID, text);
+}
+
+int CWnd::GetDlgItemText(int nID, CString& text) const
+{
+    text = CString();
+    if (CWnd* item = GetDlgItem(nID))
+        item->GetWindowText(text);
+    return text.GetLength();
+}
+
+HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon)
+{
+    return reinterpret_cast<HICON>(
+        SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
+}
+
+HICON CWnd::GetIcon(BOOL bBigIcon) const
+{
+    if (!IsLiveHandle(m_hWnd))
+        return nullptr;
+    return bBigIcon ? m_hWnd->hIconBig : m_hWnd->hIconSmall;
+}
+
+// --- window DCs -------------------------------------------------------------------
+
+CDC* CWnd::GetDC()
+{
+    if (!IsLiveHandle(m_hWnd))
+        return nullptr;
+    auto* dc = new CDC;
+    auto* state = new CDeviceContext;
+    state->kind = CDCKind::Window;
+    state->pWindow = m_hWnd;
+    state->font = SystemFont();
+    dc->m_hDC = state;
+    return dc;
+}
+
+int CWnd::ReleaseDC(CDC* pDC)
+{
+    if (!pDC)
+        return 0;
+    CDeviceContext* state = pDC->m_hDC;
+    if (state && state->kind == CDCKind::Window && IsLiveHandle(state->pWindow) && state->pWindow->client &&
+        !state->dirty.isEmpty()) {
+        // Show what was drawn now, even if the caller then blocks.
+        CWindowHandle* h = state->pWindow;
+        h->bPresentOnly = true;
+        h->presentRect = state->dirty;
+        h->client->repaint(state->dirty);
+        h->bPresentOnly = false;
+    }
+    delete pDC;
+    return 1;
+}

@@ -70,16 +70,26 @@ wait_windows() {
 }
 
 # Finds the board window and the panel: the board is the window right above
-# the panel, 6 pixels apart and left-aligned.  Sets BOARD_* and PANEL_*.
+# the panel, 6 pixels apart and left-aligned.  Sets BOARD_* and PANEL_*;
+# waits for the windows to be laid out, which the first timer tick does.
 find_board() {
   local list
-  list=$(windows)
+  for _ in $(seq 100); do
+    list=$(windows)
+    BOARD_ID=
+    board_below_panel "$list"
+    [ -n "$BOARD_ID" ] && return 0
+    sleep 0.05
+  done
+  fail "no board window among: $(echo "$list" | tr '\n' ';')"
+}
+
+board_below_panel() {
   read -r BOARD_ID BOARD_X BOARD_Y BOARD_W BOARD_H PANEL_ID PANEL_X PANEL_Y PANEL_W PANEL_H < <(
-    echo "$list" | awk '{ id[NR]=$1; x[NR]=$2; y[NR]=$3; w[NR]=$4; h[NR]=$5 }
+    echo "$1" | awk '{ id[NR]=$1; x[NR]=$2; y[NR]=$3; w[NR]=$4; h[NR]=$5 }
       END { for (i = 1; i <= NR; i++) for (j = 1; j <= NR; j++)
               if (i != j && x[i] == x[j] && y[j] == y[i] + h[i] + 6 && w[i] > 16 && h[i] > 10)
                 print id[i], x[i], y[i], w[i], h[i], id[j], x[j], y[j], w[j], h[j] }' | head -n1)
-  [ -n "$BOARD_ID" ] || fail "no board window among: $(echo "$list" | tr '\n' ';')"
 }
 
 shot() { import -window root "$WORK/$1.png"; }

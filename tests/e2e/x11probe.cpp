@@ -7,6 +7,7 @@
 //   x11probe list PID
 //   x11probe close WINDOW
 //   x11probe pixel WINDOW X Y
+//   x11probe count WINDOW R G B TOLERANCE
 //
 // Launching commands print "key value" lines (mapped_ms, pixel_ms, window,
 // client_pid, pid) and exit 0; 3 means a time-out (the program is then
@@ -582,6 +583,30 @@ int RunPixel(Window w, int x, int y)
     return 0;
 }
 
+// How many pixels of the window lie within tolerance of (r, g, b) in every
+// channel: "is the marquee's red band showing", "is the board still green".
+int RunCount(Window w, int r, int g, int b, int tolerance)
+{
+    CProbe probe;
+    CWindowInfo info;
+    if (!probe.IsOpen() || !probe.Geometry(w, info))
+        return 1;
+    XImage* img = XGetImage(probe.Dpy(), w, 0, 0, info.w, info.h, AllPlanes, ZPixmap);
+    if (!img)
+        return 1;
+    long count = 0;
+    for (int y = 0; y < info.h; ++y)
+        for (int x = 0; x < info.w; ++x) {
+            int pr, pg, pb;
+            CProbe::SplitPixel(img, XGetPixel(img, x, y), pr, pg, pb);
+            count += std::abs(pr - r) <= tolerance && std::abs(pg - g) <= tolerance &&
+                     std::abs(pb - b) <= tolerance;
+        }
+    XDestroyImage(img);
+    std::printf("%ld\n", count);
+    return 0;
+}
+
 int Usage()
 {
     std::fprintf(stderr,
@@ -590,7 +615,8 @@ int Usage()
                  " [--kill|--hold] -- CMD ARGS...\n"
                  "       x11probe list PID\n"
                  "       x11probe close WINDOW\n"
-                 "       x11probe pixel WINDOW X Y\n");
+                 "       x11probe pixel WINDOW X Y\n"
+                 "       x11probe count WINDOW R G B TOLERANCE\n");
     return kExitUsage;
 }
 
@@ -621,5 +647,8 @@ int main(int argc, char** argv)
         return RunClose(std::strtoul(argv[2], nullptr, 0));
     if (cmd == "pixel" && argc == 5)
         return RunPixel(std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]), std::atoi(argv[4]));
+    if (cmd == "count" && argc == 7)
+        return RunCount(std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]), std::atoi(argv[4]),
+                        std::atoi(argv[5]), std::atoi(argv[6]));
     return Usage();
 }

@@ -1,0 +1,333 @@
+# shellcheck shell=bash disable=SC2154
+# Helpers of scripts/measure.sh: set-up, one measured run, the table.
+# Sourced, not run; uses the globals probe, work, idle_seconds and DISPLAY.
+
+live_probes=()  # x11probe processes still holding a program
+live_groups=()  # the programs' process groups, for the last resort
+xvfb_pid=
+keep_work=0
+
+install_missing() {
+  local missing=() pkg
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'ok installed' || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "measure: installing ${missing[*]}" >&2
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" >&2
+}
+
+# Prints the path of an up-to-date x11probe, building it when needed.
+build_probe() {
+  local root=$1 dir=$1/build/perf src=$1/tests/e2e/x11probe.cpp
+  local bin=$dir/tests/e2e/x11probe
+  if [ -x "$bin" ] && [ ! "$src" -nt "$bin" ]; then echo "$bin"; return; fi
+  if { [ -f "$dir/CMakeCache.txt" ] || cmake -S "$root" -B "$dir" -DVEXMO_BENCH=OFF >/dev/null 2>&1; } &&
+     cmake --build "$dir" --target x11probe -j2 >/dev/null 2>&1; then
+    echo "$bin"; return
+  fi
+  # Without Qt or GoogleTest the project does not configure, and the probe
+  # needs neither: build it on its own.
+  bin=$dir/x11probe
+  mkdir -p "$dir"
+  if [ ! -x "$bin" ] || [ "$src" -nt "$bin" ]; then
+    g++ -O2 -std=c++17 -o "$bin" "$src" -lX11
+  fi
+  echo "$bin"
+}
+
+# A private X server on a display number it picks itself (-displayfd), so
+# that other X servers starting at the same moment never collide with it.
+start_xvfb() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  local i
+  for i in $(seq 200); do
+    if [ -s "$work/display" ]; then
+      DISPLAY=":$(head -n 1 "$work/display")"
+      export DISPLAY
+      "$probe" list 1 >/dev/null 2>&1 && return 0
+    fi
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  echo "measure: cannot start Xvfb" >&2
+  exit 1
+}
+
+cleanup() {
+  local p g
+  for p in "${live_probes[@]}"; do kill -TERM "$p" 2>/dev/null || true; done
+  # The probes end their programs; whatever still stands after that goes.
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    local alive=0
+    for p in "${live_probes[@]}"; do kill -0 "$p" 2>/dev/null && alive=1; done
+    [ "$alive" = 0 ] && break
+    sleep 0.2
+  done
+  for g in "${live_groups[@]}"; do kill -KILL -- "-$g" 2>/dev/null || true; done
+  for p in "${live_probes[@]}"; do kill -KILL "$p" 2>/dev/null || true; done
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  if [ "$keep_work" = 1 ]; then
+    echo "measure: logs kept in $work" >&2
+  else
+    rm -rf "$work"
+  fi
+}
+
+forget_probe() {
+  local p=$1 kept=() q
+  for q in "${live_probes[@]}"; do [ "$q" = "$p" ] || kept+=("$q"); done
+  live_probes=("${kept[@]}")
+}
+
+# Value of "key value" in a probe's output file.
+field() { awk -v k="$2" '$1 == k { print $2 }' "$1"; }
+
+# Waits until the probe has printed its last line ("pid") or has ended.
+wait_for_probe_output() {
+  local file=$1 probe_pid=$2 seconds=$3 i
+  for ((i = 0; i < seconds * 20; i++)); do
+    grep -q '^pid ' "$file" 2>/dev/null && return 0
+    kill -0 "$probe_pid" 2>/dev/null || return 1
+    sleep 0.05
+  done
+  return 1
+}
+
+waits_for_exit() {
+  local probe_pid=$1 seconds=$2 i
+  for ((i = 0; i < seconds * 20; i++)); do
+    kill -0 "$probe_pid" 2>/dev/null || return 0
+    sleep 0.05
+  done
+  return 1
+}
+
+cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
+vm_hwm_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
+
+# Share of one core that pid uses over idle_seconds, in percent.
+idle_cpu_percent() {
+  local pid=$1 t1 t2 s1 s2
+  t1=$(cpu_ticks "$pid"); s1=$(date +%s.%N)
+  sleep "$idle_seconds"
+  t2=$(cpu_ticks "$pid"); s2=$(date +%s.%N)
+  awk -v a="$t1" -v b="$t2" -v s="$s1" -v e="$s2" -v hz="$(getconf CLK_TCK)" \
+    'BEGIN { printf "%.3f\n", (b - a) / hz / (e - s) * 100 }'
+}
+
+# "id x y w h kind" of one window of the program, or of every window.
+window_line() { "$probe" list "$1" | awk -v w="$2" '$1 == w'; }
+
+# Right-clicks the middle of the board and waits for the popup menu; prints
+# its "id x y w h kind" line, or nothing when no menu came.
+open_menu() {
+  local pid=$1 board=$2 before menu="" tries=0 bx by bw bh
+  before=$("$probe" list "$pid" | awk '{ print $1 }')
+  read -r _ bx by bw bh _ <<<"$(window_line "$pid" "$board")"
+  xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 3
+  while [ -z "$menu" ] && [ $((tries += 1)) -le 60 ]; do
+    sleep 0.05
+    menu=$("$probe" list "$pid" | grep -v -w -F -f <(echo "$before") | head -n 1 || true)
+  done
+  echo "$menu"
+}
+
+# Opens the menu and types keys into it, the pointer parked off the menu so
+# that only the keys choose.  Menu rows: "About...", "Mix", "Game" (the
+# sixteen layouts), "Exit"; separators are skipped.
+menu_keys() {
+  local pid=$1 board=$2
+  shift 2
+  [ -n "$(open_menu "$pid" "$board")" ] || return 1
+  xdotool mousemove 1270 1010 key --delay 20 "$@"
+}
+
+# Ends Vexmo as a player would: right click on the board, then "Exit", the
+# menu's last item.  The peak memory is read once the menu is open, just
+# before the click that ends the game.  Sets hwm and exit_path.
+exit_through_menu() {
+  local pid=$1 board=$2 probe_pid=$3 menu mx my mw mh
+  menu=$(open_menu "$pid" "$board")
+  hwm=$(vm_hwm_kb "$pid" || true)
+  exit_path="menu-click"
+  if [ -n "$menu" ]; then
+    # The last item sits at the menu's bottom edge, above a few pixels of frame.
+    read -r _ mx my mw mh _ <<<"$menu"
+    xdotool mousemove $((mx + mw / 2)) $((my + mh - 8)) click 1
+    waits_for_exit "$probe_pid" 5 && return 0
+  fi
+  # No menu seen, or the click missed: from the keyboard, Up from no item
+  # wraps to the last item.
+  exit_path="menu-keys"
+  xdotool key Up key Return
+  waits_for_exit "$probe_pid" 5 && return 0
+  exit_path="close-request"
+  "$probe" close "$board"
+  waits_for_exit "$probe_pid" 5
+}
+
+# The marquee's band runs from the panel's face colour to pure red; nothing
+# else outside the board is red.
+marquee_visible() {
+  local pid=$1 board=$2 win
+  for win in $("$probe" list "$pid" | awk -v b="$board" '$1 != b { print $1 }'); do
+    [ "$("$probe" count "$win" 255 0 0 60 2>/dev/null || echo 0)" -gt 5 ] && return 0
+  done
+  return 1
+}
+
+# Hook "marquee running": drives Vexmo to a solved board whose marquee runs.
+# "he he" has three tiles on a 2 x 2 board, so about one "Mix" in twelve
+# leaves it in order; the game's random numbers repeat at every start, so
+# the same number of mixes gets there in every run.  Sets marquee_mixes.
+# A test-only way to start on a solved board (--marquee-env) skips this.
+show_marquee() {
+  local pid=$1 board=$2
+  local to_he_he=(Down Down Down Right Down Down Down Down Down Down Down Down Down Down Down Down Down Down Return)
+  menu_keys "$pid" "$board" "${to_he_he[@]}" || return 1
+  # Selecting shows the solved board for two seconds, then shuffles it.
+  sleep 3
+  for ((marquee_mixes = 0; marquee_mixes <= 60; marquee_mixes++)); do
+    marquee_visible "$pid" "$board" && return 0
+    menu_keys "$pid" "$board" Down Down Return || return 1
+    sleep 1
+  done
+  return 1
+}
+
+# The peers end on the window manager's close request to their window.
+exit_through_close() {
+  local pid=$1 probe_pid=$2 win
+  hwm=$(vm_hwm_kb "$pid" || true)
+  exit_path="close-request"
+  for win in $("$probe" list "$pid" | awk '{ print $1 }'); do "$probe" close "$win"; done
+  waits_for_exit "$probe_pid" 10
+}
+
+record() { [ -z "$3" ] || echo "$3" >>"$work/res.$1.$2"; }
+run_seq=0
+
+# One start of a program: times to its windows (and, for Vexmo, to the
+# solved board), idle CPU once the start-up is over, peak memory, exit.
+measure_run() {
+  local name=$1 counted=$2 with_cpu=$3
+  shift 3
+  run_seq=$((run_seq + 1))
+  if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "measure: the X server has gone; stopping" >&2
+    keep_work=1
+    exit 1
+  fi
+  local base=$work/$name.$run_seq probe_args
+  case $name in
+    vexmo*) probe_args=(wait-pixel --windows 8) ;;
+    *) probe_args=(launch-mapped 1) ;;
+  esac
+  "$probe" "${probe_args[@]}" --timeout 30 --hold -- "$@" >"$base.out" 2>"$base.err" &
+  local probe_pid=$!
+  live_probes+=("$probe_pid")
+  if ! wait_for_probe_output "$base.out" "$probe_pid" 40; then
+    keep_work=1
+    kill -TERM "$probe_pid" 2>/dev/null || true
+    wait "$probe_pid" 2>/dev/null || true
+    forget_probe "$probe_pid"
+    return 1
+  fi
+  local mapped pixel pid cpid board cpu="" rc=0
+  marquee_mixes=""
+  mapped=$(field "$base.out" mapped_ms)
+  pixel=$(field "$base.out" pixel_ms)
+  pid=$(field "$base.out" pid)
+  cpid=$(field "$base.out" client_pid)
+  board=$(field "$base.out" window)
+  live_groups+=("$pid")
+  # Vexmo shuffles two seconds after the solved board and the peers settle
+  # within that time too: idle means after this pause.
+  sleep 2.5
+  if [ "$name" = vexmo_marquee ]; then
+    if [ -n "$marquee_env" ] && marquee_visible "$cpid" "$board"; then
+      marquee_mixes=0
+    elif [ -n "$marquee_env" ] || ! show_marquee "$cpid" "$board"; then
+      echo "no solved board with its marquee (${marquee_mixes:-0} mixes)" >>"$base.err"
+      keep_work=1
+      with_cpu=0
+    fi
+  fi
+  [ "$with_cpu" = 1 ] && cpu=$(idle_cpu_percent "$cpid")
+  hwm="" exit_path=""
+  case $name in
+    vexmo*) exit_through_menu "$cpid" "$board" "$probe_pid" || true ;;
+    *) exit_through_close "$cpid" "$probe_pid" || true ;;
+  esac
+  if ! waits_for_exit "$probe_pid" 1; then
+    exit_path="killed"
+    keep_work=1
+    kill -TERM "$probe_pid" 2>/dev/null || true
+  fi
+  wait "$probe_pid" 2>/dev/null || rc=$?
+  forget_probe "$probe_pid"
+  printf 'mapped %s ms%s, peak %s kB%s%s, exit %s (status %s)\n' "$mapped" \
+    "${pixel:+, board $pixel ms}" "$hwm" "${marquee_mixes:+, marquee after $marquee_mixes mixes}" \
+    "${cpu:+, idle CPU $cpu %}" "$exit_path" "$rc" >&2
+  if [ "$counted" = 1 ]; then
+    record "$name" mapped "$mapped"
+    record "$name" pixel "$pixel"
+    record "$name" hwm "$hwm"
+    record "$name" cpu "$cpu"
+    record "$name" exit "$exit_path"
+  fi
+}
+
+# "median (min–max)" of the numbers in a file, each scaled and formatted.
+summary() {
+  local file=$1 scale=$2 fmt=$3 unit=$4
+  [ -s "$file" ] || { echo "–"; return; }
+  sort -g "$file" | awk -v s="$scale" -v f="$fmt" -v u="$unit" '
+    { v[NR] = $1 * s }
+    END {
+      m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+      printf f "%s (" f "–" f ", n=%d)\n", m, u, v[1], v[NR], NR
+    }'
+}
+
+print_table() {
+  local name label windows
+  echo
+  echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores," \
+    "$(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo);" \
+    "Xvfb $DISPLAY 1280x1024x24, no window manager; load average $(cut -d' ' -f1-3 /proc/loadavg)."
+  echo "Median (min–max) over the runs; idle CPU in % of one core (1 % = 600 ms of CPU per minute)."
+  echo
+  echo "| program | windows mapped | first solved board | peak RSS | idle CPU (Vexmo: marquee hidden) | idle CPU, marquee running | exit |"
+  echo "|---|---|---|---|---|---|---|"
+  for name in "$@"; do
+    case $name in
+      vexmo) label="Vexmo"; windows="8 windows" ;;
+      fifteen) label="sgt-puzzles fifteen"; windows="1 window" ;;
+      taquin) label="gnome-taquin"; windows="1 window" ;;
+    esac
+    local marquee="–"
+    if [ "$name" = vexmo ]; then
+      marquee=$(summary "$work/res.vexmo_marquee.cpu" 1 "%.2f" " %")
+      [ "$marquee" != "–" ] || marquee="not measured"
+    fi
+    local exits="–"
+    [ -s "$work/res.$name.exit" ] && exits=$(sort "$work/res.$name.exit" | uniq -c | awk '{ printf "%s%s×%s", (NR > 1 ? ", " : ""), $1, $2 }')
+    printf '| %s (%s) | %s | %s | %s | %s | %s | %s |\n' "$label" "$windows" \
+      "$(summary "$work/res.$name.mapped" 1 "%.0f" " ms")" \
+      "$(summary "$work/res.$name.pixel" 1 "%.0f" " ms")" \
+      "$(summary "$work/res.$name.hwm" 0.0009765625 "%.1f" " MiB")" \
+      "$(summary "$work/res.$name.cpu" 1 "%.2f" " %")" \
+      "$marquee" "$exits"
+  done
+}

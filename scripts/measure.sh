@@ -98,7 +98,7 @@ for ((run = 1; run <= total; run++)); do
     [ "$counted" = 1 ] || label="warm-up"
     printf '%-8s %-10s ' "$name" "$label" >&2
     # shellcheck disable=SC2046
-    if measure_run "$name" "$counted" "$with_cpu" $(command_of "$name"); then :; else
+    if measure_run_surviving_x "$name" "$counted" "$with_cpu" $(command_of "$name"); then :; else
       echo "failed (see $work/$name.*.err)" >&2
     fi
   done
@@ -112,7 +112,7 @@ if [ "$vexmo" = 1 ] && [ "$marquee" = 1 ]; then
   for ((run = 1; run <= cpu_runs; run++)); do
     printf '%-8s %-10s ' vexmo "marquee $run/$cpu_runs" >&2
     # shellcheck disable=SC2086  # no, one or several VAR=VALUE words
-    measure_run vexmo_marquee 1 1 env QT_QPA_PLATFORM=xcb $marquee_env "$game" ||
+    measure_run_surviving_x vexmo_marquee 1 1 env QT_QPA_PLATFORM=xcb $marquee_env "$game" ||
       echo "failed" >&2
   done
 fi

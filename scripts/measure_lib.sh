@@ -112,8 +112,8 @@ waits_for_exit() {
   return 1
 }
 
-cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{ print $12 + $13 }'; }
-vm_hwm_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status"; }
+cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | awk '{ print $12 + $13 }'; }
+vm_hwm_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status" 2>/dev/null; }
 
 # Share of one core that pid uses over idle_seconds, in percent.
 idle_cpu_percent() {
@@ -217,17 +217,32 @@ exit_through_close() {
 record() { [ -z "$3" ] || echo "$3" >>"$work/res.$1.$2"; }
 run_seq=0
 
+x_server_alive() { kill -0 "$xvfb_pid" 2>/dev/null; }
+
+# Something outside may end our X server; then a new one takes over, it gets
+# one uncounted start (the first client of a fresh server pays extra), and
+# the run is repeated.  Gives up after three new servers.
+xvfb_restarts=0
+measure_run_surviving_x() {
+  local status
+  while :; do
+    status=0
+    measure_run "$@" || status=$?
+    [ "$status" = 2 ] && [ "$xvfb_restarts" -lt 3 ] || return "$status"
+    xvfb_restarts=$((xvfb_restarts + 1))
+    echo "measure: the X server has gone; starting a new one and repeating the run" >&2
+    wait "$xvfb_pid" 2>/dev/null || true
+    start_xvfb
+    measure_run "$1" 0 0 "${@:4}" >/dev/null 2>&1 || true
+  done
+}
+
 # One start of a program: times to its windows (and, for Vexmo, to the
 # solved board), idle CPU once the start-up is over, peak memory, exit.
 measure_run() {
   local name=$1 counted=$2 with_cpu=$3
   shift 3
   run_seq=$((run_seq + 1))
-  if ! kill -0 "$xvfb_pid" 2>/dev/null; then
-    echo "measure: the X server has gone; stopping" >&2
-    keep_work=1
-    exit 1
-  fi
   local base=$work/$name.$run_seq probe_args
   case $name in
     vexmo*) probe_args=(wait-pixel --windows 8) ;;
@@ -241,6 +256,7 @@ measure_run() {
     kill -TERM "$probe_pid" 2>/dev/null || true
     wait "$probe_pid" 2>/dev/null || true
     forget_probe "$probe_pid"
+    x_server_alive || return 2
     return 1
   fi
   local mapped pixel pid cpid board cpu="" rc=0
@@ -254,7 +270,7 @@ measure_run() {
   # Vexmo shuffles two seconds after the solved board and the peers settle
   # within that time too: idle means after this pause.
   sleep 2.5
-  if [ "$name" = vexmo_marquee ]; then
+  if [ "$name" = vexmo_marquee ] && [ "$with_cpu" = 1 ]; then
     if [ -n "$marquee_env" ] && marquee_visible "$cpid" "$board"; then
       marquee_mixes=0
     elif [ -n "$marquee_env" ] || ! show_marquee "$cpid" "$board"; then
@@ -276,6 +292,10 @@ measure_run() {
   fi
   wait "$probe_pid" 2>/dev/null || rc=$?
   forget_probe "$probe_pid"
+  if ! x_server_alive; then
+    echo "the X server ended during the run" >&2
+    return 2
+  fi
   printf 'mapped %s ms%s, peak %s kB%s%s, exit %s (status %s)\n' "$mapped" \
     "${pixel:+, board $pixel ms}" "$hwm" "${marquee_mixes:+, marquee after $marquee_mixes mixes}" \
     "${cpu:+, idle CPU $cpu %}" "$exit_path" "$rc" >&2

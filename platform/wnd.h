@@ -114,21 +114,19 @@ protected:
     // Command handlers of a class: return TRUE when nID was handled.
     virtual BOOL OnCmdMsg(UINT nID, int nCode);
 
-    friend struct CWindowHandle;
     friend LRESULT DeliverMessage(CWindowHandle* h, UINT message, WPARAM wParam, LPARAM lParam);
-    friend class CDialog;
 
 private:
     MSG m_current; // the message being handled, for Default()
 };
 
+// Ends the mouse capture of whichever window has it.
+BOOL ReleaseCapture();
+
 // Queue access in the framework's shape.  PeekMessage looks at the messages
 // posted to hWnd (all windows when null) and, for WM_TIMER, also at the
 // window's timers whose tick is due but not yet delivered; with PM_REMOVE the
 // message is taken away (a due tick then starts a fresh period).
-// Ends the mouse capture of whichever window has it.
-BOOL ReleaseCapture();
-
 BOOL PeekMessage(MSG* pMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+
+#include <QApplication>
+#include <QEvent>
+#include <QObject>
+
+#include "app/main_dlg.h"
+#include "platform/afx.h"
+#include "ui/window_group.h"
+
+// The real game on the offscreen platform: the main window with its panel and
+// strips, started up through its three ticks to the first layout.  The
+// two-second pause of a layout selection is not waited: it only notes the
+// time, which is where the selection's own work ends and the shuffle begins.
+class CBenchGame
+{
+public:
+    using Clock = std::chrono::steady_clock;
+
+    CBenchGame()
+    {
+        SetSleepHook([this](DWORD) { m_pauseAt = Clock::now(); });
+        m_pDlg = std::make_unique<CMainDlg>(nullptr);
+        AfxGetApp()->m_pMainWnd = m_pDlg.get();
+        m_pDlg->Create(CMainDlg::IDD, nullptr);
+        // Windows show what is drawn at once only after they are exposed.
+        PumpWaitingMessages();
+        for (int tick = 0; tick < 3; ++tick)
+            m_pDlg->SendMessage(WM_TIMER, CMainDlg::TIMER_STARTUP, 0);
+        PumpWaitingMessages();
+    }
+
+    ~CBenchGame()
+    {
+        m_pDlg.reset();
+        AfxGetApp()->m_pMainWnd = nullptr;
+        g_windowGroup.Clear();
+        SetSleepHook({});
+    }
+
+    CBenchGame(const CBenchGame&) = delete;
+    CBenchGame& operator=(const CBenchGame&) = delete;
+
+    CMainDlg& Dlg() { return *m_pDlg; }
+    Clock::time_point PauseAt() const { return m_pauseAt; }
+
+    // The catalogue index of a layout name; -1 when there is none.
+    int LevelIndex(const char* name) const
+    {
+        for (int i = 0; i < m_pDlg->m_levels.m_nCount; ++i)
+            if (std::strcmp(m_pDlg->m_levels[i].m_name.c_str(), name) == 0)
+                return i;
+        return -1;
+    }
+
+    // The layout command, as the popup menu sends it.
+    void Choose(int index) { m_pDlg->SendMessage(WM_COMMAND, ID_LEVEL_FIRST + index, 0); }
+
+private:
+    std::unique_ptr<CMainDlg> m_pDlg;
+    Clock::time_point m_pauseAt;
+};
+
+// Counts the paints the windows receive while it lives: every redraw shows
+// its picture through one.  Used around one untimed run, so that a figure
+// comes with the proof that the pictures were really shown.
+class CPaintCount : public QObject
+{
+public:
+    CPaintCount() { qApp->installEventFilter(this); }
+    ~CPaintCount() override { qApp->removeEventFilter(this); }
+    int m_nPaints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_nPaints;
+        return false;
+    }
+};
+
+inline double SecondsBetween(CBenchGame::Clock::time_point from, CBenchGame::Clock::time_point to)
+{
+    return std::chrono::duration<double>(to - from).count();
+}

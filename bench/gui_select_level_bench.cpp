@@ -1,0 +1,55 @@
+#include <benchmark/benchmark.h>
+
+#include "bench/gui_game.h"
+
+// Layout selections through the menu command, on the real windows.  Each
+// iteration is timed by hand: the selection's own work ends where it pauses
+// to show the solved board, so the pause hook's time stamp splits it from the
+// shuffle that follows.  Paints left for the message loop are handled
+// between iterations, outside the time.
+
+namespace {
+
+// Faces, numbers, board build, window layout, panel and the first redraw:
+// what the player waits for before the solved board is on screen.
+void BM_SelectLevel(benchmark::State& state, const char* name)
+{
+    CBenchGame game;
+    const int index = game.LevelIndex(name);
+    if (index < 0) {
+        state.SkipWithError("no such layout");
+        return;
+    }
+    for (auto _ : state) {
+        const auto start = CBenchGame::Clock::now();
+        game.Choose(index);
+        state.SetIterationTime(SecondsBetween(start, game.PauseAt()));
+        PumpWaitingMessages();
+    }
+}
+
+// The same selection to its end, the shuffle of 100 shown passes included.
+void BM_SelectLevelAndMix(benchmark::State& state, const char* name)
+{
+    CBenchGame game;
+    const int index = game.LevelIndex(name);
+    if (index < 0) {
+        state.SkipWithError("no such layout");
+        return;
+    }
+    for (auto _ : state) {
+        const auto start = CBenchGame::Clock::now();
+        game.Choose(index);
+        state.SetIterationTime(SecondsBetween(start, CBenchGame::Clock::now()));
+        PumpWaitingMessages();
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_SelectLevel, classic35, "Classic 35")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SelectLevel, obstacle, "Obstacle")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SelectLevel, row, "Row")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SelectLevelAndMix, classic35, "Classic 35")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SelectLevelAndMix, obstacle, "Obstacle")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SelectLevelAndMix, row, "Row")->UseManualTime()->Unit(benchmark::kMillisecond);

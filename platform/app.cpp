@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 
@@ -98,8 +99,28 @@ CWnd* AfxGetMainWnd()
     return g_pApp ? g_pApp->m_pMainWnd : nullptr;
 }
 
+namespace {
+// Qt would abort with a long message when it finds no display; say in one
+// line what is missing and how to play anyway.  Tests choose their own
+// platform and skip this.
+bool HasDisplay()
+{
+    if (std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY"))
+        return true;
+    if (std::getenv("WAYLAND_DISPLAY"))
+        std::fprintf(stderr, "vexmo: this Wayland session has no XWayland (DISPLAY is not set); "
+                             "the game's windows need X11.\n");
+    else
+        std::fprintf(stderr, "vexmo: no display found (DISPLAY is not set); to play without one: "
+                             "xvfb-run -s '-screen 0 1024x768x24' vexmo\n");
+    return false;
+}
+} // namespace
+
 int VexmoMain(int argc, char** argv)
 {
+    if (!HasDisplay())
+        return 1;
     PreferX11();
     // The game draws in whole pixels: a HiDPI screen scales it by a whole
     // factor, never by a fraction that would blur it.

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "platform/resource_format.h"
+#include "res/icon.h"
 #include "res/resource.h"
 
 // The program's icon, drawn once by code at 32 x 32 and 16 x 16: a small
@@ -43,7 +44,9 @@ void DrawCushion(std::uint32_t* pixels, int size, int x0, int y0, int cell, CCus
     }
 }
 
-void DrawIcon(std::uint32_t* pixels, int size)
+} // namespace
+
+void DrawGameIcon(std::uint32_t* pixels, int size)
 {
     const std::uint32_t outline = Argb(10, 50, 90);
     const std::uint32_t board = Argb(20, 132, 200);
@@ -70,6 +73,8 @@ void DrawIcon(std::uint32_t* pixels, int size)
     }
 }
 
+namespace {
+
 struct CIconPictures
 {
     std::uint32_t big[32 * 32];
@@ -79,8 +84,8 @@ struct CIconPictures
 
     CIconPictures()
     {
-        DrawIcon(big, 32);
-        DrawIcon(small, 16);
+        DrawGameIcon(big, 32);
+        DrawGameIcon(small, 16);
         images[0] = {32, big};
         images[1] = {16, small};
         icon = {images, 2};

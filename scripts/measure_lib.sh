@@ -320,13 +320,25 @@ summary() {
     }'
 }
 
+# Idle CPU as time per minute with its share of one core: "240 ms/min,
+# 0.40 % (180–300 ms/min, n=3)".
+cpu_summary() {
+  [ -s "$1" ] || { echo "–"; return; }
+  sort -g "$1" | awk '
+    { v[NR] = $1 }
+    END {
+      m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+      printf "%.0f ms/min, %.2f %% (%.0f–%.0f ms/min, n=%d)\n", m * 600, m, v[1] * 600, v[NR] * 600, NR
+    }'
+}
+
 print_table() {
   local name label windows
   echo
   echo "Measured $(date -u '+%Y-%m-%d %H:%M UTC') on $(nproc) cores," \
     "$(awk -F': ' '/model name/ { print $2; exit }' /proc/cpuinfo);" \
     "Xvfb $DISPLAY 1280x1024x24, no window manager; load average $(cut -d' ' -f1-3 /proc/loadavg)."
-  echo "Median (min–max) over the runs; idle CPU in % of one core (1 % = 600 ms of CPU per minute)."
+  echo "Median (min–max) over the runs; idle CPU as CPU time per minute and as a share of one core."
   echo
   echo "| program | windows mapped | first solved board | peak RSS | idle CPU (Vexmo: marquee hidden) | idle CPU, marquee running | exit |"
   echo "|---|---|---|---|---|---|---|"
@@ -338,7 +350,7 @@ print_table() {
     esac
     local marquee="–"
     if [ "$name" = vexmo ]; then
-      marquee=$(summary "$work/res.vexmo_marquee.cpu" 1 "%.2f" " %")
+      marquee=$(cpu_summary "$work/res.vexmo_marquee.cpu")
       [ "$marquee" != "–" ] || marquee="not measured"
     fi
     local exits="–"
@@ -347,7 +359,7 @@ print_table() {
       "$(summary "$work/res.$name.mapped" 1 "%.0f" " ms")" \
       "$(summary "$work/res.$name.pixel" 1 "%.0f" " ms")" \
       "$(summary "$work/res.$name.hwm" 0.0009765625 "%.1f" " MiB")" \
-      "$(summary "$work/res.$name.cpu" 1 "%.2f" " %")" \
+      "$(cpu_summary "$work/res.$name.cpu")" \
       "$marquee" "$exits"
   done
 }

@@ -62,6 +62,7 @@ start_xvfb() {
 
 cleanup() {
   local p g
+  [ -z "$nap_pid" ] || kill "$nap_pid" 2>/dev/null || true
   for p in "${live_probes[@]}"; do kill -TERM "$p" 2>/dev/null || true; done
   # The probes end their programs; whatever still stands after that goes.
   for _ in 1 2 3 4 5 6 7 8 9 10; do
@@ -115,14 +116,25 @@ waits_for_exit() {
 cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | awk '{ print $12 + $13 }'; }
 vm_hwm_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status" 2>/dev/null; }
 
-# Share of one core that pid uses over idle_seconds, in percent.
+# A sleep that a signal cuts short: bash runs its traps only once a
+# foreground command is over, but at once during wait.
+nap_pid=
+nap() {
+  sleep "$1" &
+  nap_pid=$!
+  wait "$nap_pid"
+  nap_pid=
+}
+
+# Sets cpu to the share of one core, in percent, that pid uses over
+# idle_seconds; one clock tick (10 ms) is the resolution.
 idle_cpu_percent() {
   local pid=$1 t1 t2 s1 s2
   t1=$(cpu_ticks "$pid"); s1=$(date +%s.%N)
-  sleep "$idle_seconds"
+  nap "$idle_seconds"
   t2=$(cpu_ticks "$pid"); s2=$(date +%s.%N)
-  awk -v a="$t1" -v b="$t2" -v s="$s1" -v e="$s2" -v hz="$(getconf CLK_TCK)" \
-    'BEGIN { printf "%.3f\n", (b - a) / hz / (e - s) * 100 }'
+  cpu=$(awk -v a="$t1" -v b="$t2" -v s="$s1" -v e="$s2" -v hz="$(getconf CLK_TCK)" \
+    'BEGIN { if (a != "" && b != "") printf "%.3f\n", (b - a) / hz / (e - s) * 100 }')
 }
 
 # "id x y w h kind" of one window of the program, or of every window.
@@ -196,11 +208,11 @@ show_marquee() {
   local to_he_he=(Down Down Down Right Down Down Down Down Down Down Down Down Down Down Down Down Down Down Return)
   menu_keys "$pid" "$board" "${to_he_he[@]}" || return 1
   # Selecting shows the solved board for two seconds, then shuffles it.
-  sleep 3
+  nap 3
   for ((marquee_mixes = 0; marquee_mixes <= 60; marquee_mixes++)); do
     marquee_visible "$pid" "$board" && return 0
     menu_keys "$pid" "$board" Down Down Return || return 1
-    sleep 1
+    nap 1
   done
   return 1
 }
@@ -269,7 +281,7 @@ measure_run() {
   live_groups+=("$pid")
   # Vexmo shuffles two seconds after the solved board and the peers settle
   # within that time too: idle means after this pause.
-  sleep 2.5
+  nap 2.5
   if [ "$name" = vexmo_marquee ] && [ "$with_cpu" = 1 ]; then
     if [ -n "$marquee_env" ] && marquee_visible "$cpid" "$board"; then
       marquee_mixes=0
@@ -279,7 +291,7 @@ measure_run() {
       with_cpu=0
     fi
   fi
-  [ "$with_cpu" = 1 ] && cpu=$(idle_cpu_percent "$cpid")
+  [ "$with_cpu" = 1 ] && idle_cpu_percent "$cpid"
   hwm="" exit_path=""
   case $name in
     vexmo*) exit_through_menu "$cpid" "$board" "$probe_pid" || true ;;

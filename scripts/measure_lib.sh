@@ -21,11 +21,20 @@ install_missing() {
     "${missing[@]}" >&2
 }
 
+# True when the binary is missing or older than any of the probe's sources.
+probe_stale() {
+  local bin=$1 src
+  [ -x "$bin" ] || return 0
+  for src in "${probe_sources[@]}"; do [ "$src" -nt "$bin" ] && return 0; done
+  return 1
+}
+
 # Prints the path of an up-to-date x11probe, building it when needed.
 build_probe() {
-  local root=$1 dir=$1/build/perf src=$1/tests/e2e/x11probe.cpp
+  local root=$1 dir=$1/build/perf
   local bin=$dir/tests/e2e/x11probe
-  if [ -x "$bin" ] && [ ! "$src" -nt "$bin" ]; then echo "$bin"; return; fi
+  probe_sources=("$root"/tests/e2e/x11probe.cpp "$root"/tests/e2e/probe_*.cpp "$root"/tests/e2e/probe_*.h)
+  if ! probe_stale "$bin"; then echo "$bin"; return; fi
   if { [ -f "$dir/CMakeCache.txt" ] || cmake -S "$root" -B "$dir" -DVEXMO_BENCH=OFF >/dev/null 2>&1; } &&
      cmake --build "$dir" --target x11probe -j2 >/dev/null 2>&1; then
     echo "$bin"; return
@@ -34,8 +43,8 @@ build_probe() {
   # needs neither: build it on its own.
   bin=$dir/x11probe
   mkdir -p "$dir"
-  if [ ! -x "$bin" ] || [ "$src" -nt "$bin" ]; then
-    g++ -O2 -std=c++17 -o "$bin" "$src" -lX11
+  if probe_stale "$bin"; then
+    g++ -O2 -std=c++17 -o "$bin" "$root"/tests/e2e/x11probe.cpp "$root"/tests/e2e/probe_*.cpp -lX11
   fi
   echo "$bin"
 }

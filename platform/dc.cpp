@@ -22,6 +22,16 @@ CPixelTarget CDeviceContext::Target()
     }
     if (!IsLiveHandle(pWindow))
         return t;
+    // Whoever draws on or reads the window sees the shown bitmap in screen.
+    pWindow->FlattenShown();
+    return ScreenTarget();
+}
+
+CPixelTarget CDeviceContext::ScreenTarget()
+{
+    CPixelTarget t;
+    if (!IsLiveHandle(pWindow))
+        return t;
     pWindow->EnsureScreen();
     QImage& screen = pWindow->screen;
     t.pBits = reinterpret_cast<std::uint32_t*>(screen.bits());
@@ -208,8 +218,11 @@ BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
 {
     if (!m_hDC || !pSrcDC || !pSrcDC->m_hDC || dwRop != SRCCOPY || nWidth < 0 || nHeight < 0)
         return FALSE;
-    const CPixelTarget dst = m_hDC->Target();
-    const CPixelTarget src = pSrcDC->m_hDC->Target();
+    CDeviceContext* pSrc = pSrcDC->m_hDC;
+    // A DIB section put on a window is shown from its own memory: no copy.
+    const bool bShowDib = m_hDC->kind != CDCKind::Memory && pSrc->kind == CDCKind::Memory;
+    const CPixelTarget dst = bShowDib ? m_hDC->ScreenTarget() : m_hDC->Target();
+    const CPixelTarget src = pSrc->Target();
     m_hDC->Touch(QRect(x, y, nWidth, nHeight));
     if (!dst.pBits || !src.pBits)
         return TRUE;
@@ -218,16 +231,11 @@ BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
     QRect area(x, y, nWidth, nHeight);
     area &= dst.clip;
     area &= QRect(0, 0, src.nWidth, src.nHeight).translated(x - xSrc, y - ySrc);
-    for (int row = area.top(); row <= area.bottom(); ++row) {
-        const std::uint32_t* in = src.Row(row - y + ySrc) + (area.left() - x + xSrc);
-        std::uint32_t* out = dst.Row(row) + area.left();
-        if (dst.nTopByte == src.nTopByte) {
-            std::copy_n(in, area.width(), out);
-        } else {
-            for (int i = 0; i < area.width(); ++i)
-                out[i] = (in[i] & 0x00FFFFFFu) | dst.nTopByte;
-        }
-    }
+    const QPoint srcTopLeft(area.left() - x + xSrc, area.top() - y + ySrc);
+    if (bShowDib)
+        m_hDC->pWindow->ShowBitmap(pSrc->pBitmap, area, srcTopLeft);
+    else
+        CopyPixelsInto(dst, area, src, srcTopLeft);
     return TRUE;
 }
 
@@ -290,7 +298,9 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd)
     m_ps.rcPaint = CRect(state->paintClip.left(), state->paintClip.top(), state->paintClip.right() + 1,
                          state->paintClip.bottom() + 1);
     // The background erase: the invalid part takes the window's face colour.
-    FillRectInto(state->Target(), state->paintClip, kFaceColor);
+    // A shown bitmap it covers entirely needs no copy first.
+    h->DropShownWithin(state->paintClip);
+    FillRectInto(state->ScreenTarget(), state->paintClip, kFaceColor);
 }
 
 CPaintDC::~CPaintDC()

@@ -38,6 +38,10 @@ int GetSystemMetrics(int nIndex)
 
 CGdiBitmap::~CGdiBitmap()
 {
+    // Windows showing the bitmap keep its last picture.
+    for (CWindowHandle* h : LiveHandles())
+        if (h->pShownBitmap == this)
+            h->FlattenShown();
     if (pSelectedInto)
         pSelectedInto->pBitmap = nullptr;
     std::free(pBits);

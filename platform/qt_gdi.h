@@ -61,6 +61,8 @@ struct CDeviceContext
     QRect dirty;     // window DCs: what ReleaseDC must show
 
     CPixelTarget Target();
+    // A window's screen image as it is, with any shown bitmap still over it.
+    CPixelTarget ScreenTarget();
     void Touch(const QRect& r) { dirty |= r; }
 };
 
@@ -75,6 +77,9 @@ QFont SystemFont();
 QRect DrawTextInto(const CPixelTarget& target, const QFont& font, const QRect& rect, int flags,
                    const QString& text, COLORREF color);
 void FillRectInto(const CPixelTarget& target, const QRect& rect, COLORREF color);
+// Copies area (already clipped to both) from src, whose pixel at srcTopLeft
+// lands on area's top-left, giving every pixel the target's top byte.
+void CopyPixelsInto(const CPixelTarget& target, const QRect& area, const CPixelTarget& src, QPoint srcTopLeft);
 void DrawIconInto(const CPixelTarget& target, int x, int y, const QImage& icon);
 
 inline std::uint32_t PixelOf(COLORREF c, std::uint32_t topByte)

@@ -22,6 +22,7 @@ class QEventLoop;
 class QTimer;
 class CClientWidget;
 class CFrameWidget;
+struct CGdiBitmap;
 
 enum class CWindowKind { Generic, Dialog, Static, Button };
 
@@ -53,7 +54,14 @@ struct CWindowHandle
     QPointer<CFrameWidget> frame;         // top-level windows only
     QPointer<CClientWidget> client;
     CRect insets;                         // frame widths: left, top, right, bottom
-    QImage screen;                        // what the client area shows
+    QImage screen;                        // what the client area shows, under the shown bitmap
+    // The last picture a BitBlt put on the window from a DIB section is shown
+    // straight from the section's own memory, not copied: shownRect (client
+    // coordinates) shows the bitmap from shownOrigin on.  Anything else that
+    // draws on or reads the window first copies it into screen.
+    CGdiBitmap* pShownBitmap = nullptr;
+    QRect shownRect;
+    QPoint shownOrigin;
     std::deque<MSG> posted;
     std::vector<std::unique_ptr<CTimerSlot>> timers;
     bool bPresentOnly = false;            // a paint that only shows the screen image
@@ -67,6 +75,11 @@ struct CWindowHandle
     QWidget* OuterWidget() const;
     CWindowHandle* TopLevel();
     void EnsureScreen();
+    void ShowBitmap(CGdiBitmap* pBitmap, const QRect& area, const QPoint& origin);
+    // Copies the shown bitmap into screen and forgets it.
+    void FlattenShown();
+    // Forgets the shown bitmap without a copy when area covers all of it.
+    void DropShownWithin(const QRect& area);
 };
 
 // Creation and destruction of windows.

@@ -44,6 +44,25 @@ void FillRectInto(const CPixelTarget& target, const QRect& rect, COLORREF color)
         std::fill_n(target.Row(y) + area.left(), area.width(), pixel);
 }
 
+void CopyPixelsInto(const CPixelTarget& target, const QRect& area, const CPixelTarget& src, QPoint srcTopLeft)
+{
+    if (!target.pBits || !src.pBits || area.isEmpty())
+        return;
+    // Width and top byte are locals, so the row loops vectorise.
+    const int width = area.width();
+    const std::uint32_t top = target.nTopByte;
+    for (int y = 0; y < area.height(); ++y) {
+        const std::uint32_t* in = src.Row(srcTopLeft.y() + y) + srcTopLeft.x();
+        std::uint32_t* out = target.Row(area.top() + y) + area.left();
+        if (src.nTopByte == top) {
+            std::copy_n(in, width, out);
+        } else {
+            for (int x = 0; x < width; ++x)
+                out[x] = (in[x] & 0x00FFFFFFu) | top;
+        }
+    }
+}
+
 QRect DrawTextInto(const CPixelTarget& target, const QFont& font, const QRect& rect, int flags,
                    const QString& text, COLORREF color)
 {

@@ -116,7 +116,17 @@ void CClientWidget::paintEvent(QPaintEvent* e)
     // scales it by the whole device pixel ratio, nearest pixel.
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(e->rect(), h->screen, e->rect());
+    const QRect shown = h->pShownBitmap ? h->shownRect & e->rect() : QRect();
+    if (shown != e->rect())
+        painter.drawImage(e->rect(), h->screen, e->rect());
+    if (shown.isEmpty())
+        return;
+    // The DIB section's memory as it is: a 32-bit word per pixel whose pad
+    // byte the RGB32 format ignores.
+    const CGdiBitmap& bitmap = *h->pShownBitmap;
+    const QImage pixels(reinterpret_cast<const uchar*>(bitmap.pBits), bitmap.nWidth, bitmap.nHeight,
+                        qsizetype(bitmap.nWidth) * 4, QImage::Format_RGB32);
+    painter.drawImage(shown, pixels, shown.translated(h->shownOrigin - h->shownRect.topLeft()));
 }
 
 void CClientWidget::resizeEvent(QResizeEvent* e)

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QWindow>
 
+#include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 
 namespace {
@@ -62,6 +63,48 @@ void CWindowHandle::EnsureScreen()
                         reinterpret_cast<std::uint32_t*>(fresh.scanLine(y)));
     }
     screen = std::move(fresh);
+}
+
+void CWindowHandle::ShowBitmap(CGdiBitmap* pBitmap, const QRect& area, const QPoint& origin)
+{
+    if (area.isEmpty())
+        return;
+    // A picture only partly covered by the new one stays visible around it.
+    if (pShownBitmap && !area.contains(shownRect))
+        FlattenShown();
+    pShownBitmap = pBitmap;
+    shownRect = area;
+    shownOrigin = origin;
+}
+
+void CWindowHandle::FlattenShown()
+{
+    if (!pShownBitmap)
+        return;
+    EnsureScreen();
+    CPixelTarget dst;
+    dst.pBits = reinterpret_cast<std::uint32_t*>(screen.bits());
+    dst.nWidth = screen.width();
+    dst.nHeight = screen.height();
+    dst.nStride = static_cast<int>(screen.bytesPerLine() / 4);
+    dst.nTopByte = 0xFF000000u;
+    CPixelTarget src;
+    src.pBits = pShownBitmap->pBits;
+    src.nWidth = pShownBitmap->nWidth;
+    src.nHeight = pShownBitmap->nHeight;
+    src.nStride = pShownBitmap->nWidth;
+    // The window may have shrunk since; a bitmap keeps its size for life.
+    const QRect area = shownRect & QRect(0, 0, dst.nWidth, dst.nHeight);
+    CopyPixelsInto(dst, area, src, shownOrigin + (area.topLeft() - shownRect.topLeft()));
+    pShownBitmap = nullptr;
+}
+
+void CWindowHandle::DropShownWithin(const QRect& area)
+{
+    if (pShownBitmap && area.contains(shownRect))
+        pShownBitmap = nullptr;
+    else
+        FlattenShown();
 }
 
 CRect FrameInsets(DWORD style)

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+
+#include "platform/afx.h"
+#include "platform/qt_window.h"
+
+// A DIB section put on a window with BitBlt is shown from its own memory.
+// What the window shows (on the screen, and to GetPixel on a window DC)
+// must be exactly what a copy would have shown.
+
+namespace {
+
+const CDialogTemplate kEmptyDialog = {
+    WS_POPUP | WS_VISIBLE | WS_BORDER, 0, 20, 20, 40, 24, "", "MS Sans Serif", 8, nullptr, 0,
+};
+
+const COLORREF kFace = RGB(192, 192, 192);
+const std::uint32_t kRedDib = 0x00FF0000u;   // pad byte 0, as the game writes it
+const std::uint32_t kGreenDib = 0x0000FF00u;
+
+// A w x h DIB section in one colour, selected into a memory DC.
+struct CPicture
+{
+    CBitmap bitmap;
+    CDC dc;
+    std::uint32_t* pBits = nullptr;
+
+    CPicture(int w, int h, std::uint32_t fill)
+    {
+        BITMAPINFO info;
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = w;
+        info.bmiHeader.biHeight = -h;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        void* bits = nullptr;
+        bitmap.Attach(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+        pBits = static_cast<std::uint32_t*>(bits);
+        std::fill_n(pBits, w * h, fill);
+        dc.CreateCompatibleDC(nullptr);
+        dc.SelectObject(&bitmap);
+    }
+};
+
+// An exposed window without controls, and a red 8 x 4 picture.
+struct CBlitWindow
+{
+    CDialog dlg;
+    CPicture red{8, 4, kRedDib};
+
+    CBlitWindow()
+    {
+        dlg.CreateIndirect(&kEmptyDialog);
+        PumpWaitingMessages();
+    }
+
+    // One BitBlt through a window DC, released (and so shown) at once.
+    void Blit(CPicture& picture, int x, int y, int w, int h)
+    {
+        CDC* dc = dlg.GetDC();
+        dc->BitBlt(x, y, w, h, &picture.dc, 0, 0, SRCCOPY);
+        dlg.ReleaseDC(dc);
+    }
+
+    void Fill(int x, int y, int w, int h, COLORREF color)
+    {
+        CDC* dc = dlg.GetDC();
+        dc->FillSolidRect(CRect(x, y, x + w, y + h), color);
+        dlg.ReleaseDC(dc);
+    }
+
+    COLORREF Read(int x, int y)
+    {
+        CDC* dc = dlg.GetDC();
+        const COLORREF c = dc->GetPixel(x, y);
+        dlg.ReleaseDC(dc);
+        return c;
+    }
+
+    // What the window system has been given to show at client (x, y).
+    COLORREF OnScreen(int x, int y)
+    {
+        QWidget* client = dlg.m_hWnd->client;
+        QWidget* window = client->window();
+        const QPoint at = client->mapTo(window, QPoint(x, y));
+        const QImage grab =
+            QGuiApplication::primaryScreen()->grabWindow(window->winId(), at.x(), at.y(), 1, 1).toImage();
+        const QRgb p = grab.pixel(0, 0);
+        return RGB(qRed(p), qGreen(p), qBlue(p));
+    }
+};
+
+struct CShowCase
+{
+    const char* name;
+    void (*act)(CBlitWindow&);
+    int x;
+    int y;
+    COLORREF expected;
+};
+
+const CShowCase kShowCases[] = {
+    {"BlitShowsThePicture", [](CBlitWindow& w) { w.Blit(w.red, 2, 1, 8, 4); }, 2, 1, RGB(255, 0, 0)},
+    {"BlitShowsThePictureToItsLastPixel", [](CBlitWindow& w) { w.Blit(w.red, 2, 1, 8, 4); }, 9, 4,
+     RGB(255, 0, 0)},
+    {"BesideTheBlitStaysTheFace", [](CBlitWindow& w) { w.Blit(w.red, 2, 1, 8, 4); }, 10, 4, kFace},
+    {"ClippedToThePicture", [](CBlitWindow& w) { w.Blit(w.red, 0, 0, 20, 20); }, 8, 0, kFace},
+    {"DeletedPictureStaysShown",
+     [](CBlitWindow& w) {
+         w.Blit(w.red, 0, 0, 8, 4);
+         w.red.dc.DeleteDC();
+         w.red.bitmap.DeleteObject();
+     },
+     7, 3, RGB(255, 0, 0)},
+    {"DrawingOverThePictureShowsOnTop",
+     [](CBlitWindow& w) {
+         w.Blit(w.red, 0, 0, 8, 4);
+         w.Fill(1, 1, 2, 2, RGB(0, 0, 255));
+     },
+     2, 2, RGB(0, 0, 255)},
+    {"DrawingOverThePictureKeepsTheRest",
+     [](CBlitWindow& w) {
+         w.Blit(w.red, 0, 0, 8, 4);
+         w.Fill(1, 1, 2, 2, RGB(0, 0, 255));
+     },
+     3, 3, RGB(255, 0, 0)},
+    {"PartialBlitOverThePictureShowsTheNewPart",
+     [](CBlitWindow& w) {
+         CPicture green(2, 2, kGreenDib);
+         w.Blit(w.red, 0, 0, 8, 4);
+         w.Blit(green, 1, 1, 2, 2);
+     },
+     2, 2, RGB(0, 255, 0)},
+    {"PartialBlitOverThePictureKeepsTheRest",
+     [](CBlitWindow& w) {
+         CPicture green(2, 2, kGreenDib);
+         w.Blit(w.red, 0, 0, 8, 4);
+         w.Blit(green, 1, 1, 2, 2);
+     },
+     7, 3, RGB(255, 0, 0)},
+    {"WholeBlitReplacesThePicture",
+     [](CBlitWindow& w) {
+         CPicture green(8, 4, kGreenDib);
+         w.Blit(w.red, 0, 0, 8, 4);
+         w.Blit(green, 0, 0, 8, 4);
+     },
+     7, 3, RGB(0, 255, 0)},
+};
+
+void PrintTo(const CShowCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WindowBlitTest : public ::testing::TestWithParam<CShowCase>
+{
+};
+
+TEST_P(WindowBlitTest, ScreenAndWindowDcAgree)
+{
+    const CShowCase& c = GetParam();
+    CBlitWindow w;
+    c.act(w);
+    EXPECT_EQ(w.OnScreen(c.x, c.y), c.expected);
+    EXPECT_EQ(w.Read(c.x, c.y), c.expected);
+    // Reading the window DC may take over the picture; the screen must not
+    // change by it.
+    EXPECT_EQ(w.OnScreen(c.x, c.y), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WindowBlitTest, ::testing::ValuesIn(kShowCases),
+                         [](const ::testing::TestParamInfo<CShowCase>& info) { return info.param.name; });
+
+TEST(WindowBlitMemoryTest, ShowingLeavesThePictureMemoryAlone)
+{
+    CBlitWindow w;
+    w.Blit(w.red, 0, 0, 8, 4);
+    EXPECT_EQ(w.Read(0, 0), RGB(255, 0, 0));
+    w.Fill(0, 0, 1, 1, RGB(0, 0, 255));
+    for (int i = 0; i < 32; ++i)
+        ASSERT_EQ(w.red.pBits[i], kRedDib) << i;
+}
+
+} // namespace

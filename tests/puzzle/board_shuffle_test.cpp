@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fresh_rand.h"
+
 #include "board_setup.h"
 
 namespace {
@@ -14,21 +16,7 @@ using namespace boardtest;
 int s_nForced = 0;
 int Forced() { return s_nForced; }
 
-// The generator is process-wide; each test leaves the real one in place.
-class ShuffleTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        vexrand::SetSource(nullptr);
-        vexrand::SetState(1);
-    }
-    void TearDown() override
-    {
-        vexrand::SetSource(nullptr);
-        vexrand::SetState(1);
-    }
-};
+using ShuffleTest = FreshRandTest;
 
 struct AttemptCase
 {

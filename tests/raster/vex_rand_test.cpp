@@ -2,24 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/fresh_rand.h"
+
 namespace {
 
-// The generator is process-wide: every test starts from a known state and
-// leaves the real source in place.
-class VexRandTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        vexrand::SetSource(nullptr);
-        vexrand::SetState(1);
-    }
-    void TearDown() override
-    {
-        vexrand::SetSource(nullptr);
-        vexrand::SetState(1);
-    }
-};
+using VexRandTest = FreshRandTest;
 
 TEST_F(VexRandTest, FirstValuesFromTheStartState)
 {

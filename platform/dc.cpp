@@ -155,7 +155,7 @@ int CDC::DrawText(const char* psz, int nCount, LPRECT pRect, UINT nFormat)
     }
     const QRect rect(pRect->left, pRect->top, pRect->Width(), pRect->Height());
     const CPixelTarget target = m_hDC->Target();
-    const QRect laidOut = QFontMetrics(m_hDC->font).boundingRect(rect, flags, text);
+    const QRect laidOut = LaidOutText(m_hDC->font, rect, flags, text);
     if (m_hDC->nBkMode == OPAQUE)
         FillRectInto(target, laidOut, m_hDC->bkColor);
     DrawTextInto(target, m_hDC->font, rect, flags, text, m_hDC->textColor);

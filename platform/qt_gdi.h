@@ -74,6 +74,8 @@ QFont SystemFont();
 // Draws text in one colour into a target: every pixel a glyph covers takes
 // exactly the colour.  flags are Qt alignment flags; the rectangle is in
 // target coordinates.  Returns the laid-out text's bounding rectangle.
+// The rectangle text takes when drawn into rect with these flags.
+QRect LaidOutText(const QFont& font, const QRect& rect, int flags, const QString& text);
 QRect DrawTextInto(const CPixelTarget& target, const QFont& font, const QRect& rect, int flags,
                    const QString& text, COLORREF color);
 void FillRectInto(const CPixelTarget& target, const QRect& rect, COLORREF color);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -63,32 +64,86 @@ void CopyPixelsInto(const CPixelTarget& target, const QRect& area, const CPixelT
     }
 }
 
-QRect DrawTextInto(const CPixelTarget& target, const QFont& font, const QRect& rect, int flags,
-                   const QString& text, COLORREF color)
+namespace {
+
+// A text laid out and rasterised for a rectangle of one size.  Where the
+// rectangle stands changes nothing but a move by whole pixels, so the game's
+// numbers and marquee words are rasterised once and then only written.
+struct CTextMask
 {
-    const QRect laidOut = QFontMetrics(font).boundingRect(rect, flags, text);
-    if (!target.pBits || text.isEmpty())
-        return laidOut;
-    // The glyphs are rasterised as a mask without anti-aliasing and then
-    // written in the one colour, so no pixel ever takes an in-between value.
-    const QRect area = laidOut.united(rect) & target.clip;
-    if (area.isEmpty())
-        return laidOut;
-    QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
-    mask.fill(Qt::transparent);
-    {
-        QPainter painter(&mask);
+    QFont font;
+    QString text;
+    QSize size;
+    int flags = 0;
+    QRect laidOut; // relative to the rectangle's top-left corner
+    QRect area;    // laidOut united with the rectangle, relative likewise
+    QImage mask;   // covers area; alpha 0x80 and more where a glyph is
+};
+
+const CTextMask& TextMask(const QFont& font, const QSize& size, int flags, const QString& text)
+{
+    constexpr std::size_t kCapacity = 128;
+    static std::vector<CTextMask> cache;
+    static std::size_t next = 0;
+    for (const CTextMask& m : cache)
+        if (m.size == size && m.flags == flags && m.text == text && m.font == font)
+            return m;
+
+    CTextMask m;
+    m.font = font;
+    m.text = text;
+    m.size = size;
+    m.flags = flags;
+    const QRect rect(QPoint(0, 0), size);
+    m.laidOut = QFontMetrics(font).boundingRect(rect, flags, text);
+    m.area = m.laidOut.united(rect);
+    if (!text.isEmpty() && !m.area.isEmpty()) {
+        // The glyphs are rasterised without anti-aliasing and later written
+        // in the one colour, so no pixel ever takes an in-between value.
+        m.mask = QImage(m.area.size(), QImage::Format_ARGB32_Premultiplied);
+        m.mask.fill(Qt::transparent);
+        QPainter painter(&m.mask);
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
         painter.setFont(font);
         painter.setPen(Qt::white);
-        painter.translate(-area.topLeft());
+        painter.translate(-m.area.topLeft());
         painter.drawText(rect, flags, text);
     }
+    if (cache.size() < kCapacity) {
+        cache.reserve(kCapacity);
+        cache.push_back(std::move(m));
+        return cache.back();
+    }
+    CTextMask& slot = cache[next];
+    next = (next + 1) % kCapacity;
+    slot = std::move(m);
+    return slot;
+}
+
+} // namespace
+
+QRect LaidOutText(const QFont& font, const QRect& rect, int flags, const QString& text)
+{
+    return TextMask(font, rect.size(), flags, text).laidOut.translated(rect.topLeft());
+}
+
+QRect DrawTextInto(const CPixelTarget& target, const QFont& font, const QRect& rect, int flags,
+                   const QString& text, COLORREF color)
+{
+    const CTextMask& m = TextMask(font, rect.size(), flags, text);
+    const QRect laidOut = m.laidOut.translated(rect.topLeft());
+    if (!target.pBits || m.mask.isNull())
+        return laidOut;
+    const QRect placed = m.area.translated(rect.topLeft());
+    const QRect area = placed & target.clip;
+    if (area.isEmpty())
+        return laidOut;
     const std::uint32_t pixel = PixelOf(color, target.nTopByte);
-    for (int y = 0; y < area.height(); ++y) {
-        const auto* in = reinterpret_cast<const std::uint32_t*>(mask.constScanLine(y));
-        std::uint32_t* out = target.Row(area.top() + y) + area.left();
+    const int dx = area.left() - placed.left();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* in = reinterpret_cast<const std::uint32_t*>(m.mask.constScanLine(y - placed.top())) + dx;
+        std::uint32_t* out = target.Row(y) + area.left();
         for (int x = 0; x < area.width(); ++x)
             if ((in[x] >> 24) >= 0x80)
                 out[x] = pixel;

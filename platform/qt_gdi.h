@@ -43,6 +43,11 @@ struct CPixelTarget
     std::uint32_t* Row(int y) const { return pBits + std::ptrdiff_t(y) * nStride; }
 };
 
+// The fonts: dialog text, and the bold system font DCs start with.  Both are
+// drawn without anti-aliasing.
+QFont DialogFont();
+QFont SystemFont();
+
 enum class CDCKind { Memory, Window, Paint };
 
 struct CDeviceContext
@@ -56,7 +61,7 @@ struct CDeviceContext
     COLORREF bkColor = RGB(255, 255, 255);
     COLORREF penColor = RGB(0, 0, 0);
     CPoint pos;
-    QFont font;
+    QFont font = SystemFont();
     QRect paintClip; // paint DCs: the invalid rectangle
     QRect dirty;     // window DCs: what ReleaseDC must show
 
@@ -66,10 +71,6 @@ struct CDeviceContext
     void Touch(const QRect& r) { dirty |= r; }
 };
 
-// The fonts: dialog text, and the bold system font DCs start with.  Both are
-// drawn without anti-aliasing.
-QFont DialogFont();
-QFont SystemFont();
 
 // Draws text in one colour into a target: every pixel a glyph covers takes
 // exactly the colour.  flags are Qt alignment flags; the rectangle is in

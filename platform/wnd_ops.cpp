@@ -1,3 +1,5 @@
+#include <vector>
+
 #include <QApplication>
 #include <QWidget>
 
@@ -317,16 +319,33 @@ HICON CWnd::GetIcon(BOOL bBigIcon) const
 
 // --- window DCs -------------------------------------------------------------------
 
+namespace {
+// The board asks for a window DC at every frame it shows; released ones wait
+// here for the next GetDC instead of being freed and made again.  They live
+// as long as the program.
+std::vector<CDC*>& FreeWindowDCs()
+{
+    static std::vector<CDC*> pool;
+    return pool;
+}
+} // namespace
+
 CDC* CWnd::GetDC()
 {
     if (!IsLiveHandle(m_hWnd))
         return nullptr;
-    auto* dc = new CDC;
-    auto* state = new CDeviceContext;
-    state->kind = CDCKind::Window;
-    state->pWindow = m_hWnd;
-    state->font = SystemFont();
-    dc->m_hDC = state;
+    std::vector<CDC*>& pool = FreeWindowDCs();
+    CDC* dc = nullptr;
+    if (pool.empty()) {
+        dc = new CDC;
+        dc->m_hDC = new CDeviceContext;
+    } else {
+        dc = pool.back();
+        pool.pop_back();
+        *dc->m_hDC = CDeviceContext(); // a fresh DC's defaults
+    }
+    dc->m_hDC->kind = CDCKind::Window;
+    dc->m_hDC->pWindow = m_hWnd;
     return dc;
 }
 
@@ -343,6 +362,10 @@ int CWnd::ReleaseDC(CDC* pDC)
         h->presentRect = state->dirty;
         h->client->repaint(state->dirty);
         h->bPresentOnly = false;
+    }
+    if (state && state->kind == CDCKind::Window) {
+        FreeWindowDCs().push_back(pDC);
+        return 1;
     }
     delete pDC;
     return 1;

@@ -28,6 +28,22 @@ void BM_SelectLevel(benchmark::State& state, const char* name)
     }
 }
 
+// Selections that change the picture's size each time, "Classic 35" and
+// "Row" by turns: the picture and its memory DC are made anew every time.
+void BM_SelectLevelResizing(benchmark::State& state)
+{
+    CBenchGame game;
+    const int indices[] = {game.LevelIndex("Classic 35"), game.LevelIndex("Row")};
+    int turn = 0;
+    for (auto _ : state) {
+        const auto start = CBenchGame::Clock::now();
+        game.Choose(indices[turn]);
+        state.SetIterationTime(SecondsBetween(start, game.PauseAt()));
+        turn = 1 - turn;
+        PumpWaitingMessages();
+    }
+}
+
 // The same selection to its end, the shuffle of 100 shown passes included.
 void BM_SelectLevelAndMix(benchmark::State& state, const char* name)
 {
@@ -50,6 +66,7 @@ void BM_SelectLevelAndMix(benchmark::State& state, const char* name)
 BENCHMARK_CAPTURE(BM_SelectLevel, classic35, "Classic 35")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SelectLevel, obstacle, "Obstacle")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SelectLevel, row, "Row")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SelectLevelResizing)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SelectLevelAndMix, classic35, "Classic 35")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SelectLevelAndMix, obstacle, "Obstacle")->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SelectLevelAndMix, row, "Row")->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -69,11 +69,15 @@ void BM_Slide(benchmark::State& state, const char* name)
 {
     CBenchGame game;
     const int index = game.LevelIndex(name);
+    if (index < 0) {
+        state.SkipWithError("no such layout");
+        return;
+    }
     game.Choose(index);
     PumpWaitingMessages();
     CPoint from;
     CPoint to;
-    if (index < 0 || !FindSlide(game.Dlg().m_board, from, to)) {
+    if (!FindSlide(game.Dlg().m_board, from, to)) {
         state.SkipWithError("no tile beside a hole");
         return;
     }

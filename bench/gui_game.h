@@ -4,12 +4,9 @@
 #include <cstring>
 #include <memory>
 
-#include <QApplication>
-#include <QEvent>
-#include <QObject>
-
 #include "app/main_dlg.h"
 #include "platform/afx.h"
+#include "platform/headless.h"
 #include "ui/window_group.h"
 
 // The real game on the offscreen platform: the main window with its panel and
@@ -68,20 +65,13 @@ private:
 // Counts the paints the windows receive while it lives: every redraw shows
 // its picture through one.  Used around one untimed run, so that a figure
 // comes with the proof that the pictures were really shown.
-class CPaintCount : public QObject
+class CPaintCount
 {
 public:
-    CPaintCount() { qApp->installEventFilter(this); }
-    ~CPaintCount() override { qApp->removeEventFilter(this); }
-    int m_nPaints = 0;
+    int Paints() const { return static_cast<int>(GetPaintCount() - m_nStart); }
 
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++m_nPaints;
-        return false;
-    }
+private:
+    long m_nStart = GetPaintCount();
 };
 
 inline double SecondsBetween(CBenchGame::Clock::time_point from, CBenchGame::Clock::time_point to)

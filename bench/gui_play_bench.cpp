@@ -52,7 +52,7 @@ void BM_Mix(benchmark::State& state, const char* name)
     {
         CPaintCount count;
         game.Dlg().SendMessage(WM_COMMAND, ID_MIX, 0);
-        state.counters["paints"] = count.m_nPaints;
+        state.counters["paints"] = count.Paints();
     }
     PumpWaitingMessages();
     for (auto _ : state) {
@@ -84,7 +84,7 @@ void BM_Slide(benchmark::State& state, const char* name)
     {
         CPaintCount count;
         game.Dlg().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(from.x, from.y));
-        state.counters["paints"] = count.m_nPaints;
+        state.counters["paints"] = count.Paints();
     }
     PumpWaitingMessages();
     std::swap(from, to);
@@ -115,7 +115,7 @@ void BM_MarqueeFrame(benchmark::State& state)
     {
         CPaintCount count;
         panel.SendMessage(WM_TIMER, CPanelDlg::TIMER_MARQUEE, 0);
-        state.counters["paints"] = count.m_nPaints;
+        state.counters["paints"] = count.Paints();
     }
     PumpWaitingMessages();
     for (auto _ : state) {

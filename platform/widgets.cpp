@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/headless.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 
@@ -97,8 +98,18 @@ bool CClientWidget::event(QEvent* e)
     return QWidget::event(e);
 }
 
+namespace {
+long s_nPaints = 0;
+}
+
+long GetPaintCount()
+{
+    return s_nPaints;
+}
+
 void CClientWidget::paintEvent(QPaintEvent* e)
 {
+    ++s_nPaints;
     CWindowHandle* h = m_pHandle;
     if (!h)
         return;

@@ -2,33 +2,24 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QEvent>
-#include <QObject>
-
 #include <memory>
 #include <vector>
 
 #include "app/main_dlg.h"
 #include "platform/afx.h"
+#include "platform/headless.h"
 #include "raster/vex_rand.h"
 #include "ui/window_group.h"
 
-// Counts the paints the windows receive: every Redraw presents through one.
-class PaintCounter : public QObject
+// Counts the paints the windows receive while it lives: every Redraw
+// presents through one.
+class PaintCounter
 {
 public:
-    PaintCounter() { qApp->installEventFilter(this); }
-    ~PaintCounter() override { qApp->removeEventFilter(this); }
-    int m_nPaints = 0;
+    int Paints() const { return static_cast<int>(GetPaintCount() - m_nStart); }
 
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++m_nPaints;
-        return false;
-    }
+private:
+    long m_nStart = GetPaintCount();
 };
 
 // A real main window, created modeless on the offscreen platform, with the

@@ -24,7 +24,7 @@ TEST_F(MainDlgTest, ClickNextToTheHoleSlidesInTenFramesAndCountsOneMove)
     PaintCounter paints;
     ClickAt(col * 50 + 10, row * 40 + 10);
 
-    EXPECT_EQ(paints.m_nPaints, board.IsSolved() ? 11 : 10);
+    EXPECT_EQ(paints.Paints(), board.IsSolved() ? 11 : 10);
     EXPECT_EQ(board.m_nSlideSteps, 0);
     EXPECT_EQ(board.m_nMoves, 1);
     EXPECT_EQ(board.m_tiles[hole.y][hole.x].m_nHome, home);
@@ -44,7 +44,7 @@ TEST_F(MainDlgTest, ClickThatMovesNothingStillRefreshesThePanel)
     PaintCounter paints;
     ClickAt(hole.x * 50 + 25, hole.y * 40 + 20);   // the hole itself
     ClickAt(-10, 5);                                // outside the board
-    EXPECT_EQ(paints.m_nPaints, 0);
+    EXPECT_EQ(paints.Paints(), 0);
     EXPECT_EQ(board.m_nMoves, 0);
     EXPECT_EQ(PanelText(IDC_MOVES), "0");
 }
@@ -60,7 +60,7 @@ TEST_F(MainDlgTest, MixShufflesInAHundredShownPassesWithTheCounterAtZero)
 
     PaintCounter paints;
     m_pDlg->SendMessage(WM_COMMAND, ID_MIX, 0);
-    EXPECT_GE(paints.m_nPaints, 100);
+    EXPECT_GE(paints.Paints(), 100);
     EXPECT_EQ(m_pDlg->m_board.m_nMoves, 0);
     EXPECT_EQ(PanelText(IDC_MOVES), "0");
     EXPECT_TRUE(m_pauses.size() == 1u);

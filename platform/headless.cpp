@@ -1,0 +1,29 @@
+#include "platform/headless.h"
+
+#include <cstdlib>
+
+#include <QApplication>
+
+namespace {
+
+QtMessageHandler g_previousHandler = nullptr;
+
+// The offscreen platform cannot raise windows and says so each time.
+void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("does not support raise()")))
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+} // namespace
+
+int RunHeadless(int argc, char** argv, int (*run)(int argc, char** argv))
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    g_previousHandler = qInstallMessageHandler(QuietOffscreenNotes);
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    return run(argc, argv);
+}

@@ -88,7 +88,7 @@ void CBoard::Click(int x, int y, bool animate)
 }
 
 // Left, up, right, down: the first hole in that order wins, so a tile with
-// holes on two sides always goes left or up.
+// holes left and above goes left, one with holes right and below goes right.
 CVec2 CBoard::FindHole(int col, int row) const
 {
     const CVec2 neighbours[] = {{col - 1, row}, {col, row - 1}, {col + 1, row}, {col, row + 1}};

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <memory>
 
+#include <benchmark/benchmark.h>
+
 #include "app/main_dlg.h"
 #include "platform/afx.h"
 #include "platform/headless.h"
@@ -52,6 +54,16 @@ public:
             if (std::strcmp(m_pDlg->m_levels[i].m_name.c_str(), name) == 0)
                 return i;
         return -1;
+    }
+
+    // The catalogue index of a layout name, or -1 after marking the
+    // benchmark as failed.
+    int LevelIndexOrSkip(benchmark::State& state, const char* name) const
+    {
+        const int index = LevelIndex(name);
+        if (index < 0)
+            state.SkipWithError("no such layout");
+        return index;
     }
 
     // The layout command, as the popup menu sends it.

@@ -42,11 +42,9 @@ bool FindSlide(const CBoard& board, CPoint& tile, CPoint& hole)
 void BM_Mix(benchmark::State& state, const char* name)
 {
     CBenchGame game;
-    const int index = game.LevelIndex(name);
-    if (index < 0) {
-        state.SkipWithError("no such layout");
+    const int index = game.LevelIndexOrSkip(state, name);
+    if (index < 0)
         return;
-    }
     game.Choose(index);
     PumpWaitingMessages();
     {
@@ -68,11 +66,9 @@ void BM_Mix(benchmark::State& state, const char* name)
 void BM_Slide(benchmark::State& state, const char* name)
 {
     CBenchGame game;
-    const int index = game.LevelIndex(name);
-    if (index < 0) {
-        state.SkipWithError("no such layout");
+    const int index = game.LevelIndexOrSkip(state, name);
+    if (index < 0)
         return;
-    }
     game.Choose(index);
     PumpWaitingMessages();
     CPoint from;

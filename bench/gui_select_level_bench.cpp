@@ -10,22 +10,28 @@
 
 namespace {
 
-// Faces, numbers, board build, window layout, panel and the first redraw:
-// what the player waits for before the solved board is on screen.
-void BM_SelectLevel(benchmark::State& state, const char* name)
+// Selections of one layout, timed either to the pause (faces, numbers, board
+// build, window layout, panel and the first redraw: what the player waits
+// for before the solved board is on screen) or to the end of the shuffle of
+// 100 shown passes that follows it.
+void TimeSelections(benchmark::State& state, const char* name, bool bWithMix)
 {
     CBenchGame game;
-    const int index = game.LevelIndex(name);
-    if (index < 0) {
-        state.SkipWithError("no such layout");
+    const int index = game.LevelIndexOrSkip(state, name);
+    if (index < 0)
         return;
-    }
     for (auto _ : state) {
         const auto start = CBenchGame::Clock::now();
         game.Choose(index);
-        state.SetIterationTime(SecondsBetween(start, game.PauseAt()));
+        const auto end = bWithMix ? CBenchGame::Clock::now() : game.PauseAt();
+        state.SetIterationTime(SecondsBetween(start, end));
         PumpWaitingMessages();
     }
+}
+
+void BM_SelectLevel(benchmark::State& state, const char* name)
+{
+    TimeSelections(state, name, false);
 }
 
 // Selections that change the picture's size each time, "Classic 35" and
@@ -44,21 +50,10 @@ void BM_SelectLevelResizing(benchmark::State& state)
     }
 }
 
-// The same selection to its end, the shuffle of 100 shown passes included.
+// The same selection to its end, the shuffle included.
 void BM_SelectLevelAndMix(benchmark::State& state, const char* name)
 {
-    CBenchGame game;
-    const int index = game.LevelIndex(name);
-    if (index < 0) {
-        state.SkipWithError("no such layout");
-        return;
-    }
-    for (auto _ : state) {
-        const auto start = CBenchGame::Clock::now();
-        game.Choose(index);
-        state.SetIterationTime(SecondsBetween(start, CBenchGame::Clock::now()));
-        PumpWaitingMessages();
-    }
+    TimeSelections(state, name, true);
 }
 
 } // namespace

@@ -195,7 +195,10 @@ CStartUp WatchStartUp(CProbe& probe, pid_t pid, double t0, const CLaunchOptions&
         int mapped = watch.Pump();
         if (result.mappedMs < 0 && mapped >= opt.nWindows)
             result.mappedMs = watch.NthMapTime(opt.nWindows) - t0;
-        if (opt.bWantFaces && mapped > 0 && NowMs() - lastGrab >= kGrabPeriodMs) {
+        // Pixels are polled only once every window is mapped: the server
+        // serves one client at a time, and reading pixels while the program
+        // still maps its windows would slow the start being timed.
+        if (opt.bWantFaces && mapped >= opt.nWindows && NowMs() - lastGrab >= kGrabPeriodMs) {
             lastGrab = NowMs();
             result.board = watch.LargestWindow();
             if (result.board && RegionsShowFaces(probe, result.board, opt.regions))

@@ -1,9 +1,6 @@
 #include "app/main_dlg.h"
 
 #include "raster/color.h"
-#include "ui/about_dlg.h"
-#include "ui/layout.h"
-#include "ui/popup_menu.h"
 #include "ui/window_group.h"
 
 int CMainDlg::s_nStartState = 0;
@@ -11,7 +8,7 @@ int CMainDlg::s_nStartState = 0;
 CMainDlg::CMainDlg(CWnd* pParent)
     : CDialog(IDD, pParent)
 {
-    m_hIcon = AfxGetApp() ? AfxGetApp()->LoadIcon(IDI_ICON) : LoadAppIcon(IDI_ICON);
+    m_hIcon = LoadAppIcon(IDI_ICON);
     m_pStrips = new CStripDlg[STRIP_COUNT];
     m_nTileWidth = 50;
     m_nTileHeight = 40;
@@ -124,11 +121,6 @@ HCURSOR CMainDlg::OnQueryDragIcon()
 void CMainDlg::OnClose()
 {
     EndDialog(IDCANCEL);
-}
-
-void CMainDlg::OnOK()
-{
-    CDialog::OnOK();
 }
 
 // Escape never ends the game.

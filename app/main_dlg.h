@@ -50,7 +50,8 @@ public:
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnInitDialog() override;
-    void OnOK() override;
+    // Enter and "Exit" (IDOK) end the game through the dialog's own OnOK;
+    // Escape (IDCANCEL) does nothing.
     void OnCancel() override;
 
 protected:

@@ -66,6 +66,18 @@ public:
         return index;
     }
 
+    // Selects a layout by name and lets its paints through; false (the
+    // benchmark marked as failed) when there is no such layout.
+    bool StartOn(benchmark::State& state, const char* name)
+    {
+        const int index = LevelIndexOrSkip(state, name);
+        if (index < 0)
+            return false;
+        Choose(index);
+        PumpWaitingMessages();
+        return true;
+    }
+
     // The layout command, as the popup menu sends it.
     void Choose(int index) { m_pDlg->SendMessage(WM_COMMAND, ID_LEVEL_FIRST + index, 0); }
 

@@ -42,11 +42,8 @@ bool FindSlide(const CBoard& board, CPoint& tile, CPoint& hole)
 void BM_Mix(benchmark::State& state, const char* name)
 {
     CBenchGame game;
-    const int index = game.LevelIndexOrSkip(state, name);
-    if (index < 0)
+    if (!game.StartOn(state, name))
         return;
-    game.Choose(index);
-    PumpWaitingMessages();
     {
         CPaintCount count;
         game.Dlg().SendMessage(WM_COMMAND, ID_MIX, 0);
@@ -66,11 +63,8 @@ void BM_Mix(benchmark::State& state, const char* name)
 void BM_Slide(benchmark::State& state, const char* name)
 {
     CBenchGame game;
-    const int index = game.LevelIndexOrSkip(state, name);
-    if (index < 0)
+    if (!game.StartOn(state, name))
         return;
-    game.Choose(index);
-    PumpWaitingMessages();
     CPoint from;
     CPoint to;
     if (!FindSlide(game.Dlg().m_board, from, to)) {

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "canvas.h"
 #include "platform/afx.h"
 #include "platform/qt_window.h"
 
@@ -22,35 +23,11 @@ const COLORREF kFace = RGB(192, 192, 192);
 const std::uint32_t kRedDib = 0x00FF0000u;   // pad byte 0, as the game writes it
 const std::uint32_t kGreenDib = 0x0000FF00u;
 
-// A w x h DIB section in one colour, selected into a memory DC.
-struct CPicture
-{
-    CBitmap bitmap;
-    CDC dc;
-    std::uint32_t* pBits = nullptr;
-
-    CPicture(int w, int h, std::uint32_t fill)
-    {
-        BITMAPINFO info;
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = w;
-        info.bmiHeader.biHeight = -h;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        bitmap.Attach(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        pBits = static_cast<std::uint32_t*>(bits);
-        std::fill_n(pBits, w * h, fill);
-        dc.CreateCompatibleDC(nullptr);
-        dc.SelectObject(&bitmap);
-    }
-};
-
 // An exposed window without controls, and a red 8 x 4 picture.
 struct CBlitWindow
 {
     CDialog dlg;
-    CPicture red{8, 4, kRedDib};
+    CCanvas red{8, 4, kRedDib};
 
     CBlitWindow()
     {
@@ -59,7 +36,7 @@ struct CBlitWindow
     }
 
     // One BitBlt through a window DC, released (and so shown) at once.
-    void Blit(CPicture& picture, int x, int y, int w, int h)
+    void Blit(CCanvas& picture, int x, int y, int w, int h)
     {
         CDC* dc = dlg.GetDC();
         dc->BitBlt(x, y, w, h, &picture.dc, 0, 0, SRCCOPY);
@@ -130,21 +107,21 @@ const CShowCase kShowCases[] = {
      3, 3, RGB(255, 0, 0)},
     {"PartialBlitOverThePictureShowsTheNewPart",
      [](CBlitWindow& w) {
-         CPicture green(2, 2, kGreenDib);
+         CCanvas green(2, 2, kGreenDib);
          w.Blit(w.red, 0, 0, 8, 4);
          w.Blit(green, 1, 1, 2, 2);
      },
      2, 2, RGB(0, 255, 0)},
     {"PartialBlitOverThePictureKeepsTheRest",
      [](CBlitWindow& w) {
-         CPicture green(2, 2, kGreenDib);
+         CCanvas green(2, 2, kGreenDib);
          w.Blit(w.red, 0, 0, 8, 4);
          w.Blit(green, 1, 1, 2, 2);
      },
      7, 3, RGB(255, 0, 0)},
     {"WholeBlitReplacesThePicture",
      [](CBlitWindow& w) {
-         CPicture green(8, 4, kGreenDib);
+         CCanvas green(8, 4, kGreenDib);
          w.Blit(w.red, 0, 0, 8, 4);
          w.Blit(green, 0, 0, 8, 4);
      },

@@ -74,16 +74,19 @@ public:
 
     // Bresenham from the cursor to (x1, y1), both ends plotted.  Plotting goes
     // through At(), so a point outside lands in the pen cell, which already
-    // holds the pen: clipping needs no test of its own.
+    // holds the pen: clipping needs no test of its own.  The distances and
+    // the error term are 64-bit, since ends far apart in the int range are
+    // more than an int apart; the cursor itself never passes its target.
     void LineTo(int x1, int y1)
     {
-        int dx = x1 - m_nCurX, sx = 1;
+        std::int64_t dx = std::int64_t(x1) - m_nCurX;
+        std::int64_t dy = std::int64_t(y1) - m_nCurY;
+        int sx = 1, sy = 1;
         if (dx < 0) { dx = -dx; sx = -1; }
-        int dy = y1 - m_nCurY, sy = 1;
         if (dy < 0) { dy = -dy; sy = -1; }
-        int err = 0;
+        std::int64_t err = 0;
         if (dx >= dy) {
-            const int half = dx / 2;
+            const std::int64_t half = dx / 2;
             while (m_nCurX != x1) {
                 At(m_nCurX, m_nCurY) = m_pen;
                 err += dy;
@@ -91,7 +94,7 @@ public:
                 m_nCurX += sx;
             }
         } else {
-            const int half = dy / 2;
+            const std::int64_t half = dy / 2;
             while (m_nCurY != y1) {
                 At(m_nCurX, m_nCurY) = m_pen;
                 err += dx;
@@ -104,27 +107,32 @@ public:
 
     // Copies the w x h block of src at (sx, sy) to (x, y), clipped against
     // both matrices once, then row by row.  A negative w or h means the
-    // source's full width or height.
+    // source's full width or height.  The clipping works in 64 bits: a sum
+    // of two coordinates near the ends of the int range must not wrap into
+    // a rectangle that passes the tests.
     void Blit(const CMatrixView<T>& src, int x, int y, int w, int h, int sx, int sy)
     {
-        if (w < 0) w = src.m_nWidth;
-        if (h < 0) h = src.m_nHeight;
-        if (x >= m_nWidth || y >= m_nHeight || x + w <= 0 || y + h <= 0)
+        std::int64_t left = x, top = y, cols = w, rows = h, fromX = sx, fromY = sy;
+        if (cols < 0) cols = src.m_nWidth;
+        if (rows < 0) rows = src.m_nHeight;
+        if (left >= m_nWidth || top >= m_nHeight || left + cols <= 0 || top + rows <= 0)
             return;
         // A negative destination cuts the block's left or top and keeps
         // source and destination aligned.
-        if (x < 0) { sx -= x; w += x; x = 0; }
-        if (y < 0) { sy -= y; h += y; y = 0; }
-        if (x + w > m_nWidth) w = m_nWidth - x;
-        if (y + h > m_nHeight) h = m_nHeight - y;
-        if (sx < 0) { x -= sx; w += sx; sx = 0; }
-        if (sy < 0) { y -= sy; h += sy; sy = 0; }
-        if (sx + w > src.m_nWidth) w = src.m_nWidth - sx;
-        if (sy + h > src.m_nHeight) h = src.m_nHeight - sy;
-        if (w <= 0 || h <= 0)
+        if (left < 0) { fromX -= left; cols += left; left = 0; }
+        if (top < 0) { fromY -= top; rows += top; top = 0; }
+        if (left + cols > m_nWidth) cols = m_nWidth - left;
+        if (top + rows > m_nHeight) rows = m_nHeight - top;
+        if (fromX < 0) { left -= fromX; cols += fromX; fromX = 0; }
+        if (fromY < 0) { top -= fromY; rows += fromY; fromY = 0; }
+        if (fromX + cols > src.m_nWidth) cols = src.m_nWidth - fromX;
+        if (fromY + rows > src.m_nHeight) rows = src.m_nHeight - fromY;
+        if (cols <= 0 || rows <= 0)
             return;
-        for (int j = 0; j < h; ++j)
-            std::copy_n(src.m_rows.m_pData[sy + j] + sx, w, m_rows.m_pData[y + j] + x);
+        // Both rectangles now lie inside their matrices: no test per row.
+        for (std::int64_t j = 0; j < rows; ++j)
+            std::copy_n(src.m_rows.m_pData[fromY + j] + fromX, cols,
+                        m_rows.m_pData[top + j] + left);
     }
 };
 

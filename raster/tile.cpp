@@ -1,6 +1,8 @@
 #include "raster/tile.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -14,6 +16,19 @@ void DrawAt(const CTile& tile, bool solid, CMatrixView<CColor>& picture, int w, 
         picture.Blit(tile, at.x, at.y, w, h, 0, 0);
     else
         picture.Blit(background, at.x, at.y, w, h, at.x, at.y);
+}
+
+// One coordinate of a slide frame: (other + (other + ((own - other) * step)
+// / 9)) / 2, truncating toward zero.  Worked in 64 bits, where |own - other|
+// < 2^32 times |step| <= 2^31 always fits.  A place beyond the int range is
+// held at its end, which is just as far outside any picture: Blit copies
+// nothing from either.
+int Along(int own, int other, int step)
+{
+    const std::int64_t at =
+        (std::int64_t(other) + (other + (std::int64_t(own) - other) * step / 9)) / 2;
+    return int(std::clamp<std::int64_t>(at, std::numeric_limits<int>::min(),
+                                        std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -39,28 +54,30 @@ void CTile::DrawStep(CMatrixView<CColor>& picture, int w, int h, CVec2 other, in
         DrawAt(*this, solid, picture, w, h, other, background);
         return;
     }
-    const CVec2 at = (other + (other + ((own - other) * step) / 9)) / 2;
+    const CVec2 at(Along(m_nX, other.x, step), Along(m_nY, other.y, step));
     DrawAt(*this, solid, picture, w, h, at, background);
 }
 
+// Clipped in 64 bits, like Blit: a place near the ends of the int range must
+// neither wrap the block back inside nor be negated out of range.
 void CTile::Grab(const CMatrixView<CColor>& source, int w, int h)
 {
-    int sx = m_nX, sy = m_nY;
-    int dx = 0, dy = 0;
-    if (w < 0) w = source.m_nWidth;
-    if (h < 0) h = source.m_nHeight;
-    if (m_nWidth == 0 || m_nHeight == 0 || w <= 0 || h <= 0)
+    std::int64_t sx = m_nX, sy = m_nY, cols = w, rows = h;
+    std::int64_t dx = 0, dy = 0;
+    if (cols < 0) cols = source.m_nWidth;
+    if (rows < 0) rows = source.m_nHeight;
+    if (m_nWidth == 0 || m_nHeight == 0 || cols <= 0 || rows <= 0)
         return;
-    w = std::min(w, m_nWidth);
-    h = std::min(h, m_nHeight);
-    if (sx < 0) { dx = -sx; w += sx; sx = 0; }
-    if (sy < 0) { dy = -sy; h += sy; sy = 0; }
-    if (sx + w > source.m_nWidth) w = source.m_nWidth - sx;
-    if (sy + h > source.m_nHeight) h = source.m_nHeight - sy;
-    if (w <= 0 || h <= 0)
+    cols = std::min<std::int64_t>(cols, m_nWidth);
+    rows = std::min<std::int64_t>(rows, m_nHeight);
+    if (sx < 0) { dx = -sx; cols += sx; sx = 0; }
+    if (sy < 0) { dy = -sy; rows += sy; sy = 0; }
+    if (sx + cols > source.m_nWidth) cols = source.m_nWidth - sx;
+    if (sy + rows > source.m_nHeight) rows = source.m_nHeight - sy;
+    if (cols <= 0 || rows <= 0)
         return;
-    for (int j = 0; j < h; ++j)
-        std::copy_n(source[sy + j] + sx, w, (*this)[dy + j] + dx);
+    for (std::int64_t j = 0; j < rows; ++j)
+        std::copy_n(source.m_rows.m_pData[sy + j] + sx, cols, m_rows.m_pData[dy + j] + dx);
 }
 
 void CTile::Decorate()

@@ -1,5 +1,7 @@
 #include "raster/matrix.h"
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,6 +70,12 @@ const BlitCase kBlits[] = {
     {"NegativeBothSides", 200, 160, 50, 40, -5, 0, 50, 40, -10, 0, 5, 0, 40, 40, 0, 0},
     {"ZeroWidth", 200, 160, 50, 40, 0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 0, 0},
     {"SmallBlockInside", 5, 4, 4, 3, 1, 1, 2, 2, 1, 1, 1, 1, 2, 2, 1, 1},
+    // Near the ends of the int range x + w and sx + w must not wrap.
+    {"HugeBlockInside", 200, 160, 50, 40, 5, 0, INT_MAX, INT_MAX, 0, 0, 5, 0, 50, 40, 0, 0},
+    {"SourceStartNearIntMax", 200, 160, 50, 40, 0, 0, 10, 10, INT_MAX - 5, 0, 0, 0, 0, 0, 0, 0},
+    {"SourceStartAtIntMin", 200, 160, 50, 40, 3, 0, 50, 40, INT_MIN, 0, 0, 0, 0, 0, 0, 0},
+    {"NegativeDestinationFarSource", 200, 160, 50, 40, -10, 0, 50, 40, INT_MAX, 0, 0, 0, 0, 0, 0, 0},
+    {"IntMinDestinationWholeSource", 200, 160, 50, 40, INT_MIN, INT_MIN, -1, -1, 0, 0, 0, 0, 0, 0, 0, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Blocks, BlitTest, ::testing::ValuesIn(kBlits),

@@ -1,5 +1,7 @@
 #include "raster/tile.h"
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -126,6 +128,49 @@ TEST(DrawStepFlagsTest, EachFlagPairPaintsItsOwnBlocks)
                     if (x >= c.blocks[i].x && x < c.blocks[i].x + kW)
                         expected = c.blocks[i].face ? kFace : background[y][x];
                 ASSERT_EQ(picture[y][x], expected) << x << "," << y;
+            }
+    }
+}
+
+// Places far apart and huge step counts: the position rule holds as in exact
+// arithmetic, where (own - other) x step is wider than an int.
+TEST(DrawStepExtremesTest, PositionIsExactWhateverTheNumbers)
+{
+    struct Case
+    {
+        const char* name;
+        CVec2 own, other;
+        int step;
+        bool drawn;
+        int atX;  // where the face lands when drawn
+    };
+    constexpr int kFar = (1 << 30) + 100;
+    const Case cases[] = {
+        {"MidpointOfPlacesMoreThanAnIntApart", {kFar, 0}, {-kFar, 0}, 9, true, 0},
+        {"HugeStepCarriesTheFaceFarRight", {2, 0}, {0, 0}, INT_MAX, false, 0},
+        {"HugeNegativeStepCarriesItFarLeft", {2, 0}, {0, 0}, INT_MIN, false, 0},
+        {"EndsOfTheRangeAtEveryStep", {INT_MAX, INT_MIN}, {INT_MIN, INT_MAX}, INT_MIN, false, 0},
+    };
+    const CColor kFace(9, 9, 9);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CImage background, picture;
+        Gradient(background, 150, 40, 200);
+        ASSERT_TRUE(picture.Resize(150, 40));
+        picture.Fill(kBlack);
+        CTile tile;
+        ASSERT_TRUE(tile.Resize(kW, kH));
+        tile.Fill(kFace);
+        tile.m_nX = c.own.x;
+        tile.m_nY = c.own.y;
+        tile.m_nFlags = TILE_SOLID | TILE_MOVABLE;
+
+        tile.DrawStep(picture, kW, kH, c.other, c.step, background);
+
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 150; ++x) {
+                const bool onFace = c.drawn && x >= c.atX && x < c.atX + kW && y < kH;
+                ASSERT_EQ(picture[y][x], onFace ? kFace : kBlack) << x << "," << y;
             }
     }
 }

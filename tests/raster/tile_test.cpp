@@ -1,5 +1,7 @@
 #include "raster/tile.h"
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,6 +114,10 @@ const GrabCase kGrabs[] = {
     {"AboveTheSource", 50, 40, 0, -30, 50, 40, 0, 30, 50, 10},
     {"PastTheSource", 50, 40, 200, 0, 50, 40, 0, 0, 0, 0},
     {"ZeroBlock", 50, 40, 0, 0, 0, 40, 0, 0, 0, 0},
+    // Places near the ends of the int range take nothing and read nothing.
+    {"PlaceAtIntMin", 50, 40, INT_MIN, INT_MIN, 50, 40, 0, 0, 0, 0},
+    {"PlaceNearIntMax", 50, 40, INT_MAX - 10, 0, 50, 40, 0, 0, 0, 0},
+    {"HugeBlockAtIntMin", 50, 40, INT_MIN, 0, INT_MAX, INT_MAX, 0, 0, 0, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Places, GrabTest, ::testing::ValuesIn(kGrabs),

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 game=(g++ make cmake qt6-base-dev fonts-dejavu-core)
-test=("${game[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils libx11-dev)
+test=("${game[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils libx11-dev clang libclang-rt-14-dev)
 
 case "${1:-}" in
   game) wanted=("${game[@]}") ;;

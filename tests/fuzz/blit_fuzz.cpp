@@ -1,0 +1,42 @@
+// Blit with any destination place, block size and source place: only the
+// clipped block may change, exactly as an aligned copy, and nothing around
+// either picture is read or written.
+#include <cstdint>
+#include <vector>
+
+#include "expected_copy.h"
+#include "fuzz_input.h"
+#include "guarded_picture.h"
+
+namespace {
+
+constexpr int kMaxSide = 64;
+constexpr int kMaxBlits = 16;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    CFuzzInput in(data, size);
+    CGuardedPicture<CColor> dst(in.Small(0, kMaxSide), in.Small(0, kMaxSide), kDestinationGuard);
+    CGuardedPicture<CColor> src(in.Small(0, kMaxSide), in.Small(0, kMaxSide), kSourceGuard);
+    FillSource(dst, 1);
+    FillSource(src, 2);
+    CMatrixView<CColor> dstView, srcView;
+    dst.Attach(dstView);
+    src.Attach(srcView);
+    std::vector<CColor> expected = dst.Snapshot();
+
+    for (int i = 0; i < kMaxBlits && !in.IsExhausted(); ++i) {
+        const int x = in.Int(), y = in.Int(), w = in.Int(), h = in.Int();
+        const int sx = in.Int(), sy = in.Int();
+        dstView.Blit(srcView, x, y, w, h, sx, sy);
+        ApplyCopy(expected, dst.Width(), src,
+                  ExpectedCopy(dst.Width(), dst.Height(), src.Width(), src.Height(), x, y, w, h,
+                               sx, sy));
+        dst.RequireGuardsIntact();
+        src.RequireGuardsIntact();
+        RequireExactly(dst, expected);
+    }
+    return 0;
+}

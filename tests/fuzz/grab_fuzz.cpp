@@ -1,0 +1,46 @@
+// CTile::Grab with any cell place and block size: the cell's own picture
+// receives exactly the aligned, clipped block of the source, and nothing
+// around either picture is read or written.
+#include <cstdint>
+#include <vector>
+
+#include "expected_copy.h"
+#include "fuzz_input.h"
+#include "guarded_picture.h"
+#include "raster/tile.h"
+
+namespace {
+
+constexpr int kMaxSide = 64;
+constexpr int kMaxGrabs = 16;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    CFuzzInput in(data, size);
+    CGuardedPicture<CColor> face(in.Small(0, kMaxSide), in.Small(0, kMaxSide), kDestinationGuard);
+    CGuardedPicture<CColor> source(in.Small(0, kMaxSide), in.Small(0, kMaxSide), kSourceGuard);
+    FillSource(face, 1);
+    FillSource(source, 2);
+    CTile tile;
+    CMatrixView<CColor> sourceView;
+    face.Attach(tile);
+    source.Attach(sourceView);
+    std::vector<CColor> expected = face.Snapshot();
+
+    for (int i = 0; i < kMaxGrabs && !in.IsExhausted(); ++i) {
+        tile.m_nX = in.Int();
+        tile.m_nY = in.Int();
+        const int w = in.Int(), h = in.Int();
+        tile.Grab(sourceView, w, h);
+        // The cell's pixel (i, j) comes from the source at (m_nX + i, m_nY + j).
+        ApplyCopy(expected, face.Width(), source,
+                  ExpectedCopy(face.Width(), face.Height(), source.Width(), source.Height(), 0,
+                               0, w, h, tile.m_nX, tile.m_nY));
+        face.RequireGuardsIntact();
+        source.RequireGuardsIntact();
+        RequireExactly(face, expected);
+    }
+    return 0;
+}

@@ -1,9 +1,9 @@
 // CBoard::Click on a board really built from a layout of the catalogue, with
 // the game's 50 x 40 tiles or small odd ones, any click point, animated or
-// not, and every slide run to its end (with a stray click in the middle of
-// some): nothing around the picture changes, each accepted click is exactly
-// one move of a tile into a neighbouring hole, and once a move is over the
-// picture shows every cell at rest.
+// not, every slide run to its end (with a stray click in the middle of some),
+// and shuffles in between: nothing around the picture changes, each accepted
+// click is exactly one move of a tile into a neighbouring hole, and once a
+// move is over the picture shows every cell at rest.
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
@@ -164,7 +164,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int moves = 0;
     for (int i = 0; i < kMaxClicks && !in.IsExhausted(); ++i) {
         const int x = in.Int(), y = in.Int();
-        const int kind = in.Byte() % 3;  // at once, animated, animated with a stray click
+        // At once, animated, animated with a stray click, or a shuffle.
+        const int kind = in.Byte() % 4;
+        if (kind == 3) {
+            board.Shuffle(in.Small(-1, 30));
+            moves = 0;
+            Require(board.m_nMoves == 0, "a shuffle counted its moves");
+            if (ready) {
+                RequireSoundCells(board, holes);
+                RequireCellsAtRest(board, picture);
+            }
+            picture.RequireGuardsIntact();
+            continue;
+        }
         const bool moving = MustMove(board, x, y);
         board.Click(x, y, kind != 0);
         moves += moving ? 1 : 0;

@@ -32,7 +32,7 @@ std::int64_t Along(std::int64_t own, std::int64_t other, std::int64_t step)
 class CFrame
 {
 public:
-    CFrame(CFuzzInput& in)
+    explicit CFrame(CFuzzInput& in)
         : m_picture(in.Small(0, kMaxSide), in.Small(0, kMaxSide), kDestinationGuard),
           m_face(in.Small(0, kMaxSide), in.Small(0, kMaxSide), kSourceGuard),
           m_background(in.Small(0, kMaxSide), in.Small(0, kMaxSide), kBackgroundGuard)

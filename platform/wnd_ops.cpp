@@ -321,12 +321,14 @@ HICON CWnd::GetIcon(BOOL bBigIcon) const
 
 namespace {
 // The board asks for a window DC at every frame it shows; released ones wait
-// here for the next GetDC instead of being freed and made again.  They live
-// as long as the program.
+// here for the next GetDC instead of being freed and made again.  The pool
+// holds no more than were ever out at once and is never destroyed: its DCs
+// must not outlive the toolkit in a static destructor, and they stay
+// reachable to the end, so a leak check does not count them.
 std::vector<CDC*>& FreeWindowDCs()
 {
-    static std::vector<CDC*> pool;
-    return pool;
+    static std::vector<CDC*>* const pool = new std::vector<CDC*>;
+    return *pool;
 }
 } // namespace
 

@@ -15,6 +15,8 @@ trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
+  # What the game printed: a sanitizer's report, a toolkit warning.
+  [ -s "$WORK/game.log" ] && { echo "--- the game's output (last 60 lines):"; tail -n 60 "$WORK/game.log"; } >&2
   [ -n "$XVFB_PID" ] && ! kill -0 "$XVFB_PID" 2>/dev/null && echo "(our Xvfb is gone: something else ended it)" >&2
   [ -n "${E2E_KEEP:-}" ] && cp -r "$WORK" "$E2E_KEEP" && echo "kept screenshots in $E2E_KEEP" >&2
   exit 1

@@ -1,6 +1,7 @@
 #include "raster/flat_array.h"
 #include "raster/image.h"
 #include "raster/matrix.h"
+#include "support/sanitizers.h"
 
 #include <climits>
 #include <new>
@@ -299,6 +300,8 @@ struct CHuge
 
 TEST(AllocationFailureTest, HugeRequestThrowsAndLeavesTheMatrixEmpty)
 {
+    if (kAddressSanitizer)
+        GTEST_SKIP() << "the sanitizer's allocator ends the program instead of throwing";
     CMatrix<CHuge> m;
     ASSERT_TRUE(m.Resize(1, 1));
     EXPECT_THROW(m.Resize(1 << 15, 1 << 15), std::bad_alloc);  // 2^50 bytes

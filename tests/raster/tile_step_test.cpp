@@ -17,6 +17,28 @@ void Gradient(CImage& image, int w, int h, std::uint8_t blue)
             image[y][x] = CColor(x, y, blue);
 }
 
+// A black 150 x 40 picture over a gradient background, and a tile of one
+// plain colour at own, so every pixel tells what was drawn there.
+const CColor kFace(9, 9, 9);
+
+struct CPlainFaceScene
+{
+    CImage background, picture;
+    CTile tile;
+
+    CPlainFaceScene(CVec2 own, int flags)
+    {
+        Gradient(background, 150, 40, 200);
+        picture.Resize(150, 40);
+        picture.Fill(kBlack);
+        tile.Resize(kW, kH);
+        tile.Fill(kFace);
+        tile.m_nX = own.x;
+        tile.m_nY = own.y;
+        tile.m_nFlags = flags;
+    }
+};
+
 // The picture a frame must leave: background over both places, then the face
 // at (px, py) when it is drawn at all.
 void ExpectFrame(const CImage& picture, const CImage& background, const CTile& face, int px,
@@ -106,20 +128,13 @@ TEST(DrawStepFlagsTest, EachFlagPairPaintsItsOwnBlocks)
         {"Hole", TILE_HOLE, {{100, false}, {0, false}}, 2},
         {"Neither", 0, {{50, false}}, 1},
     };
-    const CColor kFace(9, 9, 9);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CImage background, picture;
-        Gradient(background, 150, 40, 200);
-        ASSERT_TRUE(picture.Resize(150, 40));
-        picture.Fill(kBlack);
-        CTile tile;
-        ASSERT_TRUE(tile.Resize(kW, kH));
-        tile.Fill(kFace);
-        tile.m_nX = 100;
-        tile.m_nFlags = c.flags;
+        CPlainFaceScene scene(CVec2(100, 0), c.flags);
+        const CImage& background = scene.background;
+        const CImage& picture = scene.picture;
 
-        tile.DrawStep(picture, kW, kH, CVec2(0, 0), 9, background);
+        scene.tile.DrawStep(scene.picture, kW, kH, CVec2(0, 0), 9, background);
 
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 150; ++x) {
@@ -151,21 +166,12 @@ TEST(DrawStepExtremesTest, PositionIsExactWhateverTheNumbers)
         {"HugeNegativeStepCarriesItFarLeft", {2, 0}, {0, 0}, INT_MIN, false, 0},
         {"EndsOfTheRangeAtEveryStep", {INT_MAX, INT_MIN}, {INT_MIN, INT_MAX}, INT_MIN, false, 0},
     };
-    const CColor kFace(9, 9, 9);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CImage background, picture;
-        Gradient(background, 150, 40, 200);
-        ASSERT_TRUE(picture.Resize(150, 40));
-        picture.Fill(kBlack);
-        CTile tile;
-        ASSERT_TRUE(tile.Resize(kW, kH));
-        tile.Fill(kFace);
-        tile.m_nX = c.own.x;
-        tile.m_nY = c.own.y;
-        tile.m_nFlags = TILE_SOLID | TILE_MOVABLE;
+        CPlainFaceScene scene(c.own, TILE_SOLID | TILE_MOVABLE);
+        const CImage& picture = scene.picture;
 
-        tile.DrawStep(picture, kW, kH, c.other, c.step, background);
+        scene.tile.DrawStep(scene.picture, kW, kH, c.other, c.step, scene.background);
 
         for (int y = 0; y < 40; ++y)
             for (int x = 0; x < 150; ++x) {

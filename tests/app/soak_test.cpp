@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <sstream>
 
 #include "board_invariants.h"
@@ -57,7 +58,7 @@ class SoakTest : public MainDlgTest
 {
 protected:
     // What an event may do to the move counter.
-    enum class Effect { None, Click, Shuffle };
+    enum class Effect { None, Click, Shuffle, ClicksAndShuffles };
 
     struct Event
     {
@@ -135,19 +136,39 @@ protected:
         return Effect::Click;
     }
 
-    // Fast clicking: the clicks queue up while the game is busy and run
-    // one after the other.
-    Effect QueuedClicks()
+    // Fast play: clicks, menus, Mix and layouts queue up while the game is
+    // busy (a menu opened mid-shuffle, a click during a selection's pause)
+    // and run one after the other.
+    Effect QueuedBurst()
     {
-        const int n = m_random.Between(2, 6);
+        const int n = m_random.Between(2, 8);
+        int clicks = 0;
+        bool mayShuffle = false;
         for (int i = 0; i < n; ++i) {
-            const CPoint p = AnyPoint();
-            m_log << " " << p.x << "," << p.y;
-            m_pDlg->PostMessage(WM_LBUTTONDOWN, 0, PointParam(p.x, p.y));
+            const int kind = m_random.Below(10);
+            if (kind < 7) {
+                const CPoint p = AnyPoint();
+                m_log << " click " << p.x << "," << p.y;
+                m_pDlg->PostMessage(WM_LBUTTONDOWN, 0, PointParam(p.x, p.y));
+                ++clicks;
+            } else if (kind == 7) {
+                const CPoint p = AnyPoint();
+                m_log << " menu " << p.x << "," << p.y;
+                m_pDlg->PostMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_pDlg->m_hWnd), PointParam(p.x, p.y));
+                mayShuffle = true;
+            } else {
+                const UINT id = kind == 8 ? ID_MIX : ID_LEVEL_FIRST + m_random.Below(16);
+                m_log << " command " << id;
+                m_pDlg->PostMessage(WM_COMMAND, id, 0);
+                mayShuffle = true;
+            }
         }
-        m_clicksAllowed = n;
+        m_clicksAllowed = clicks;
+        // A menu's own choice is posted in turn, so the queue may need a
+        // second pass.
         PumpWaitingMessages();
-        return Effect::Click;
+        PumpWaitingMessages();
+        return mayShuffle ? Effect::ClicksAndShuffles : Effect::Click;
     }
 
     Effect RightClick()
@@ -168,7 +189,6 @@ protected:
     // closed.
     Effect PlayMenuChoice()
     {
-        m_log << " chose " << m_menuChoice;
         const int closed = m_aboutBoxesClosed;
         PumpWaitingMessages();
         EXPECT_EQ(m_aboutBoxesClosed - closed, m_menuChoice == ID_APP_ABOUT ? 1 : 0);
@@ -269,6 +289,7 @@ protected:
         // Exit ends the game; the end-to-end test plays that one.
         ids.erase(std::remove(ids.begin(), ids.end(), static_cast<UINT>(ID_APP_EXIT)), ids.end());
         m_menuChoice = ids[m_random.Below(static_cast<int>(ids.size()))];
+        m_log << " (menu chose " << m_menuChoice << ")";
         return m_menuChoice;
     }
 
@@ -330,9 +351,11 @@ protected:
             return broken;
         // The counter only goes down to 0, at a shuffle or a selection, and
         // goes up by at most one a click.
+        const bool clicks = effect == Effect::Click || effect == Effect::ClicksAndShuffles;
+        const bool shuffles = effect == Effect::Shuffle || effect == Effect::ClicksAndShuffles;
         const int moves = m_pDlg->m_board.m_nMoves;
-        const int most = m_movesBefore + (effect == Effect::Click ? m_clicksAllowed : 0);
-        const bool reset = effect == Effect::Shuffle && moves == 0;
+        const int most = m_movesBefore + (clicks ? m_clicksAllowed : 0);
+        const bool reset = shuffles && moves <= (clicks ? m_clicksAllowed : 0);
         if (!reset && (moves < m_movesBefore || moves > most))
             return "the counter went from " + std::to_string(m_movesBefore) + " to " + std::to_string(moves);
         if (std::string(PanelText(IDC_MOVES)) != std::to_string(moves))
@@ -341,7 +364,7 @@ protected:
             return "the marquee shows while the board is not in order, or the other way round";
         // Only a layout selection lays the windows out anew.
         const std::vector<CPoint> offsets = GroupOffsets();
-        if (effect != Effect::Shuffle && offsets != m_offsets)
+        if (!shuffles && offsets != m_offsets)
             return "the windows of the group moved apart";
         m_offsets = offsets;
         return {};
@@ -353,7 +376,7 @@ protected:
             {"click anywhere", 30, &SoakTest::ClickAnywhere},
             {"click a movable tile", 30, &SoakTest::ClickMovableTile},
             {"click during a slide", 3, &SoakTest::ClickDuringSlide},
-            {"queued clicks", 3, &SoakTest::QueuedClicks},
+            {"queued burst", 3, &SoakTest::QueuedBurst},
             {"right click", 3, &SoakTest::RightClick},
             {"panel Menu button", 2, &SoakTest::PanelMenuButton},
             {"layout command", 2, &SoakTest::SelectLayout},
@@ -407,6 +430,7 @@ TEST_F(SoakTest, RandomPlayKeepsEveryRule)
     m_offsets = GroupOffsets();
 
     std::deque<std::string> history;
+    std::map<std::string, int> played;
     long checks = 0, moves = 0, solved = 0;
     for (int i = 0; i < count; ++i) {
         const Event& event = PickEvent();
@@ -415,6 +439,7 @@ TEST_F(SoakTest, RandomPlayKeepsEveryRule)
         m_movesBefore = m_pDlg->m_board.m_nMoves;
         m_clicksAllowed = 1;
         const Effect effect = (this->*event.play)();
+        ++played[event.name];
         history.push_back(m_log.str());
         if (history.size() > kHistory)
             history.pop_front();
@@ -431,7 +456,11 @@ TEST_F(SoakTest, RandomPlayKeepsEveryRule)
         solved += effect == Effect::Click && m_pDlg->m_board.IsSolved();
     }
     std::cout << "soak: " << count << " events played, " << checks << " rule checks passed, "
-              << moves << " moves made, " << solved << " clicks left the board in order" << std::endl;
+              << moves << " moves made, " << solved << " clicks left the board in order\n"
+              << "soak: " << m_aboutBoxesClosed << " About boxes opened and closed; events by kind:";
+    for (const auto& [name, n] : played)
+        std::cout << "\n  " << name << ": " << n;
+    std::cout << std::endl;
 }
 
 }  // namespace

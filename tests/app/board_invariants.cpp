@@ -50,6 +50,9 @@ std::string CheckCells(const CBoard& board, const CLevel& level)
 std::string CheckPicture(const CBoard& board)
 {
     const CMatrixView<CColor>& picture = *board.m_pPicture;
+    if (picture.m_nWidth != board.m_tiles.m_nWidth * board.m_nTileWidth ||
+        picture.m_nHeight != board.m_tiles.m_nHeight * board.m_nTileHeight)
+        return "the picture is not the size of the grid's cells";
     CMatrix<CColor> expected;
     expected.Resize(picture.m_nWidth, picture.m_nHeight);
     for (int row = 0; row < board.m_tiles.m_nHeight; ++row)

@@ -119,6 +119,9 @@ protected:
         const CPoint cell = candidates[m_random.Below(static_cast<int>(candidates.size()))];
         m_log << " cell " << cell.x << "," << cell.y;
         ClickAt(cell.x * 50 + m_random.Below(50), cell.y * 40 + m_random.Below(40));
+        // Such a click always moves: the tile leaves a hole behind and counts.
+        EXPECT_TRUE(board.m_tiles[cell.y][cell.x].m_nFlags & TILE_HOLE) << "the tile did not move";
+        EXPECT_EQ(board.m_nMoves, m_movesBefore + 1);
         return Effect::Click;
     }
 

@@ -26,7 +26,9 @@ pass() { echo "ok - $*"; }
 
 start_xvfb() {
   exec 3> "$WORK/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  # -noreset: the server must not restart when the game exits, or the next
+  # start can find it refusing connections for a moment.
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   XVFB_PID=$!
   exec 3>&-
   for _ in $(seq 100); do

@@ -1,6 +1,6 @@
-// Hundreds of layout selections leave memory where it was: nothing leaks
-// (the sanitizer build's leak check sees to that at exit) and resident
-// memory does not creep up.
+// A game left running keeps its memory where it was: hundreds of layout
+// selections and hours of marquee leak nothing (the sanitizer build's leak
+// check sees to that at exit) and resident memory does not creep up.
 #include <iostream>
 
 #include "main_dlg_fixture.h"
@@ -9,30 +9,55 @@
 
 namespace {
 
-constexpr int kWarmUp = 10;
-constexpr int kSelections = 1000;
 constexpr long kAllowedGrowth = 1 << 20;
 
-TEST_F(MainDlgTest, AThousandSelectionsKeepResidentMemoryLevel)
+class GrowthTest : public MainDlgTest
+{
+protected:
+    // Runs step warmUp times, notes resident memory, runs it up to total
+    // times and checks that resident memory stayed within the allowance.
+    template <typename Step>
+    void ExpectLevelMemory(const char* what, int warmUp, int total, Step step)
+    {
+        for (int i = 0; i < warmUp; ++i)
+            step(i);
+        const long warm = ResidentBytes();
+        for (int i = warmUp; i < total; ++i)
+            step(i);
+        const long after = ResidentBytes();
+
+        std::cout << "resident memory after " << warmUp << " " << what << ": " << warm / 1024
+                  << " KiB, after " << total << ": " << after / 1024 << " KiB" << std::endl;
+        if (kAddressSanitizer)
+            GTEST_SKIP() << "freed memory sits in the sanitizer's quarantine; its leak check runs at exit";
+        EXPECT_LE(after - warm, kAllowedGrowth);
+    }
+};
+
+TEST_F(GrowthTest, AThousandSelectionsKeepResidentMemoryLevel)
 {
     StartUp();
-    auto select = [this](int i) {
+    ExpectLevelMemory("selections", 10, 1000, [this](int i) {
         m_pDlg->SendMessage(WM_COMMAND, ID_LEVEL_FIRST + i % m_pDlg->m_levels.m_nCount, 0);
         PumpWaitingMessages();
-    };
-    for (int i = 0; i < kWarmUp; ++i)
-        select(i);
-    const long warm = ResidentBytes();
-    for (int i = kWarmUp; i < kSelections; ++i)
-        select(i);
-    const long after = ResidentBytes();
+    });
+    EXPECT_EQ(m_pauses.size(), 1001u);
+}
 
-    std::cout << "resident memory after " << kWarmUp << " selections: " << warm / 1024
-              << " KiB, after " << kSelections << ": " << after / 1024 << " KiB" << std::endl;
-    EXPECT_EQ(m_pauses.size(), static_cast<size_t>(kSelections + 1));
-    if (kAddressSanitizer)
-        GTEST_SKIP() << "freed memory sits in the sanitizer's quarantine; its leak check runs at exit";
-    EXPECT_LE(after - warm, kAllowedGrowth);
+// At five frames a second, a day of a solved board on screen.
+constexpr int kMarqueeFramesADay = 5 * 60 * 60 * 24;
+
+TEST_F(GrowthTest, ADayOfMarqueeKeepsResidentMemoryLevel)
+{
+    StartUp();
+    CPanelDlg& panel = m_pDlg->m_panel;
+    panel.Update(true, 0);
+    ASSERT_TRUE(panel.m_display.IsWindowVisible());
+    PaintCounter paints;
+    ExpectLevelMemory("marquee frames", 100, kMarqueeFramesADay, [&panel](int) {
+        panel.SendMessage(WM_TIMER, CPanelDlg::TIMER_MARQUEE, 0);
+    });
+    EXPECT_GE(paints.Paints(), kMarqueeFramesADay);
 }
 
 }  // namespace

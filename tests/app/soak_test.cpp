@@ -82,6 +82,8 @@ protected:
 
     // ---- the events ------------------------------------------------------
 
+    UINT LayoutCount() const { return static_cast<UINT>(m_pDlg->m_levels.m_nCount); }
+
     // Anywhere: mostly on the board, often on a cell border, sometimes far
     // outside or at the extremes a 16-bit coordinate can carry.
     CPoint AnyPoint()
@@ -160,7 +162,7 @@ protected:
                 m_pDlg->PostMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_pDlg->m_hWnd), PointParam(p.x, p.y));
                 mayShuffle = true;
             } else {
-                const UINT id = kind == 8 ? ID_MIX : ID_LEVEL_FIRST + m_random.Below(16);
+                const UINT id = kind == 8 ? ID_MIX : ID_LEVEL_FIRST + m_random.Below(LayoutCount());
                 m_log << " command " << id;
                 m_pDlg->PostMessage(WM_COMMAND, id, 0);
                 mayShuffle = true;
@@ -196,14 +198,14 @@ protected:
         PumpWaitingMessages();
         EXPECT_EQ(m_aboutBoxesClosed - closed, m_menuChoice == ID_APP_ABOUT ? 1 : 0);
         const bool shuffles = m_menuChoice == ID_MIX ||
-                              (m_menuChoice >= ID_LEVEL_FIRST && m_menuChoice < ID_LEVEL_FIRST + 16);
+                              (m_menuChoice >= ID_LEVEL_FIRST && m_menuChoice < ID_LEVEL_FIRST + LayoutCount());
         return shuffles ? Effect::Shuffle : Effect::None;
     }
 
     Effect SelectLayout()
     {
         // One step past each end of the list selects nothing.
-        const UINT id = ID_LEVEL_FIRST - 1 + m_random.Below(18);
+        const UINT id = ID_LEVEL_FIRST - 1 + m_random.Below(LayoutCount() + 2);
         m_log << " command " << id;
         m_pDlg->SendMessage(WM_COMMAND, id, 0);
         return Effect::Shuffle;

@@ -18,10 +18,9 @@ constexpr int kMaxBlits = 16;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CFuzzInput in(data, size);
-    CGuardedPicture<CColor> dst(in.Small(0, kMaxSide), in.Small(0, kMaxSide), kDestinationGuard);
-    CGuardedPicture<CColor> src(in.Small(0, kMaxSide), in.Small(0, kMaxSide), kSourceGuard);
-    FillSource(dst, 1);
-    FillSource(src, 2);
+    CCopyPictures pictures(in, kMaxSide);
+    CGuardedPicture<CColor>& dst = pictures.dst;
+    CGuardedPicture<CColor>& src = pictures.src;
     CMatrixView<CColor> dstView, srcView;
     dst.Attach(dstView);
     src.Attach(srcView);
@@ -34,8 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ApplyCopy(expected, dst.Width(), src,
                   ExpectedCopy(dst.Width(), dst.Height(), src.Width(), src.Height(), x, y, w, h,
                                sx, sy));
-        dst.RequireGuardsIntact();
-        src.RequireGuardsIntact();
+        pictures.RequireGuardsIntact();
         RequireExactly(dst, expected);
     }
     return 0;

@@ -19,10 +19,9 @@ constexpr int kMaxGrabs = 16;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CFuzzInput in(data, size);
-    CGuardedPicture<CColor> face(in.Small(0, kMaxSide), in.Small(0, kMaxSide), kDestinationGuard);
-    CGuardedPicture<CColor> source(in.Small(0, kMaxSide), in.Small(0, kMaxSide), kSourceGuard);
-    FillSource(face, 1);
-    FillSource(source, 2);
+    CCopyPictures pictures(in, kMaxSide);
+    CGuardedPicture<CColor>& face = pictures.dst;
+    CGuardedPicture<CColor>& source = pictures.src;
     CTile tile;
     CMatrixView<CColor> sourceView;
     face.Attach(tile);
@@ -38,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ApplyCopy(expected, face.Width(), source,
                   ExpectedCopy(face.Width(), face.Height(), source.Width(), source.Height(), 0,
                                0, w, h, tile.m_nX, tile.m_nY));
-        face.RequireGuardsIntact();
-        source.RequireGuardsIntact();
+        pictures.RequireGuardsIntact();
         RequireExactly(face, expected);
     }
     return 0;

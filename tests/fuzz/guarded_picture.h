@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
+#include "fuzz_input.h"
 #include "raster/color.h"
 #include "raster/matrix.h"
 
@@ -106,3 +107,26 @@ inline void RequireExactly(const CGuardedPicture<CColor>& picture, const std::ve
     const std::vector<CColor> actual = picture.Snapshot();
     Require(actual == expected, "the picture differs from the expected one");
 }
+
+// What the copy targets draw with: a destination and a source of fuzzed
+// sizes up to maxSide (destination first), each filled with its own tagged
+// pattern inside its own guards.
+struct CCopyPictures
+{
+    CGuardedPicture<CColor> dst;
+    CGuardedPicture<CColor> src;
+
+    CCopyPictures(CFuzzInput& in, int maxSide)
+        : dst(in.Small(0, maxSide), in.Small(0, maxSide), kDestinationGuard),
+          src(in.Small(0, maxSide), in.Small(0, maxSide), kSourceGuard)
+    {
+        FillSource(dst, 1);
+        FillSource(src, 2);
+    }
+
+    void RequireGuardsIntact() const
+    {
+        dst.RequireGuardsIntact();
+        src.RequireGuardsIntact();
+    }
+};

@@ -17,10 +17,9 @@ constexpr int kMaxSide = 64;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CFuzzInput in(data, size);
-    CGuardedPicture<CColor> dst(in.Small(0, kMaxSide), in.Small(0, kMaxSide), kDestinationGuard);
-    CGuardedPicture<CColor> src(in.Small(0, kMaxSide), in.Small(0, kMaxSide), kSourceGuard);
-    FillSource(dst, 1);
-    FillSource(src, 2);
+    CCopyPictures pictures(in, kMaxSide);
+    CGuardedPicture<CColor>& dst = pictures.dst;
+    CGuardedPicture<CColor>& src = pictures.src;
     CMatrixView<CColor> dstView, srcView;
     dst.Attach(dstView);
     src.Attach(srcView);
@@ -34,8 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             expected.push_back(src.Width() && src.Height()
                                    ? src.Inside(x % src.Width(), y % src.Height())
                                    : srcView.m_pen);
-    dst.RequireGuardsIntact();
-    src.RequireGuardsIntact();
+    pictures.RequireGuardsIntact();
     RequireExactly(dst, expected);
     return 0;
 }

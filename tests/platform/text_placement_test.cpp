@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "canvas.h"
 #include "platform/afx.h"
 
 // Text is laid out for the size of its rectangle; where the rectangle stands
@@ -16,32 +17,13 @@ const int kH = 50;
 const std::uint32_t kPaper = 0x00FFFFFFu;
 
 // Black text drawn transparently on a white kW x kH DIB section.
-struct CPaper
+struct CPaper : CCanvas
 {
-    CBitmap bitmap;
-    CDC dc;
-    std::uint32_t* pBits = nullptr;
-
-    CPaper()
-    {
-        BITMAPINFO info;
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = kW;
-        info.bmiHeader.biHeight = -kH;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        bitmap.Attach(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        pBits = static_cast<std::uint32_t*>(bits);
-        std::fill_n(pBits, kW * kH, kPaper);
-        dc.CreateCompatibleDC(nullptr);
-        dc.SelectObject(&bitmap);
-        dc.SetBkMode(TRANSPARENT);
-    }
+    CPaper() : CCanvas(kW, kH, kPaper) { dc.SetBkMode(TRANSPARENT); }
 
     std::uint32_t At(int x, int y) const
     {
-        return x >= 0 && y >= 0 && x < kW && y < kH ? pBits[y * kW + x] : kPaper;
+        return x >= 0 && y >= 0 && x < kW && y < kH ? CCanvas::At(x, y) : kPaper;
     }
     int Inked() const { return static_cast<int>(std::count(pBits, pBits + kW * kH, 0u)); }
 };

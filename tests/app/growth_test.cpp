@@ -1,15 +1,25 @@
 // A game left running keeps its memory where it was: hundreds of layout
 // selections and hours of marquee leak nothing (the sanitizer build's leak
 // check sees to that at exit) and resident memory does not creep up.
+#include <unistd.h>
+
+#include <fstream>
 #include <iostream>
 
 #include "main_dlg_fixture.h"
-#include "resident_memory.h"
 #include "support/sanitizers.h"
 
 namespace {
 
 constexpr long kAllowedGrowth = 1 << 20;
+
+// The process's resident memory in bytes, from /proc/self/statm.
+long ResidentBytes()
+{
+    long size = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> size >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
 
 class GrowthTest : public MainDlgTest
 {

@@ -183,12 +183,11 @@ void CDialog::EndDialog(int nResult)
     m_bEnded = true;
     if (!IsLiveHandle(m_hWnd))
         return;
-    if (m_bInModalLoop) {
-        if (m_hWnd->pModalLoop)
-            m_hWnd->pModalLoop->exit(nResult);
-    } else {
-        ShowWindow(SW_HIDE);
-    }
+    // The box goes from the screen at once: a modal loop with another opened
+    // inside it only returns once that one has ended too.
+    ShowWindow(SW_HIDE);
+    if (m_bInModalLoop && m_hWnd->pModalLoop)
+        m_hWnd->pModalLoop->exit(nResult);
 }
 
 BOOL CDialog::OnInitDialog()

@@ -106,6 +106,24 @@ TEST(DialogTest, OkAndCancelCommandsEndAModalDialog)
     EXPECT_EQ(closed.DoModal(), IDCANCEL);
 }
 
+// A box opened from inside another's loop: ending the outer one first takes
+// it off the screen at once, though its loop waits for the inner one.
+TEST(DialogTest, EndedModalDialogIsHiddenWhileAnInnerOneRuns)
+{
+    CDialog outer(IDD_ABOUTBOX), inner(IDD_ABOUTBOX);
+    bool outerVisibleAfterEnd = true;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            outer.EndDialog(1);
+            outerVisibleAfterEnd = outer.IsWindowVisible() != FALSE;
+            inner.EndDialog(2);
+        });
+        EXPECT_EQ(inner.DoModal(), 2);
+    });
+    EXPECT_EQ(outer.DoModal(), 1);
+    EXPECT_FALSE(outerVisibleAfterEnd);
+}
+
 TEST(DialogTest, ModalDialogDestroyedFromOutsideEndsItsLoop)
 {
     CDialog modal(IDD_ABOUTBOX);

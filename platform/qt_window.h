@@ -146,6 +146,11 @@ private:
     QPoint m_grabOffset;
 };
 
+// Screen position of a top-level window's top-left corner and of a window's
+// client area, as the window system has them.
+QPoint FrameOrigin(CWindowHandle* h);
+QPoint ClientOrigin(CWindowHandle* h);
+
 // Mouse events from any of our widgets, in global coordinates, turned into a
 // client-area message for h (or for the window that has the capture).
 void SendMouseMessage(CWindowHandle* h, UINT message, const QPointF& globalPos, Qt::MouseButtons buttons,

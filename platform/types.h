@@ -77,6 +77,8 @@ struct CPoint
     void Offset(int dx, int dy) { x += dx; y += dy; }
     friend constexpr bool operator==(CPoint a, CPoint b) { return a.x == b.x && a.y == b.y; }
     friend constexpr bool operator!=(CPoint a, CPoint b) { return !(a == b); }
+    friend constexpr CPoint operator+(CPoint a, CPoint b) { return CPoint(a.x + b.x, a.y + b.y); }
+    friend constexpr CPoint operator-(CPoint a, CPoint b) { return CPoint(a.x - b.x, a.y - b.y); }
 };
 
 // Right and bottom are exclusive: a rectangle from (0, 0) to (w, h) covers

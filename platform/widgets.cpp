@@ -48,7 +48,7 @@ void SendMouseMessage(CWindowHandle* h, UINT message, const QPointF& globalPos, 
         h = capture->m_hWnd;
     if (!IsLiveHandle(h) || !h->client)
         return;
-    const QPoint local = h->client->mapFromGlobal(globalPos.toPoint());
+    const QPoint local = globalPos.toPoint() - ClientOrigin(h);
     const LPARAM point = MAKELPARAM(static_cast<WORD>(local.x()), static_cast<WORD>(local.y()));
     DeliverMessage(h, message, KeyFlags(buttons, modifiers), point);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
+#include "platform/x11_window.h"
 
 namespace {
 
@@ -150,6 +151,7 @@ CWindowHandle* CreateTopLevelWindow(CWnd* pWnd, CWindowKind kind, DWORD style, D
     // entry of its own) without making Qt destroy or disable the windows
     // together: the platform does that itself, as the classic system does.
     h->frame->winId();
+    PrepareX11Window(h->frame);
     if (pOwner && pOwner->frame && h->frame->windowHandle()) {
         pOwner->frame->winId();
         h->frame->windowHandle()->setTransientParent(pOwner->frame->windowHandle());

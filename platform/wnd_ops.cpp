@@ -5,6 +5,7 @@
 
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
+#include "platform/x11_window.h"
 
 // What a window does to itself: geometry, visibility, focus and capture,
 // texts and icons, and DCs on its client area.
@@ -14,6 +15,24 @@ CWnd* g_pCapture = nullptr;
 } // namespace
 
 // --- geometry --------------------------------------------------------------
+
+// Where a top-level window really stands: a window manager may have clamped
+// or refused a move without telling Qt, so on X11 the server is asked.
+QPoint FrameOrigin(CWindowHandle* h)
+{
+    QPoint origin;
+    if (X11WindowOrigin(h->frame, &origin))
+        return origin;
+    return h->frame->geometry().topLeft();
+}
+
+QPoint ClientOrigin(CWindowHandle* h)
+{
+    CWindowHandle* top = h->TopLevel();
+    if (!top->frame)
+        return h->client->mapToGlobal(QPoint(0, 0));
+    return FrameOrigin(top) + h->client->mapTo(top->frame, QPoint(0, 0));
+}
 
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
 {
@@ -49,10 +68,10 @@ void CWnd::GetWindowRect(LPRECT pRect) const
     if (!IsLiveHandle(h))
         return;
     if (h->frame) {
-        const QRect g = h->frame->geometry();
-        *pRect = CRect(g.x(), g.y(), g.x() + g.width(), g.y() + g.height());
+        const QPoint origin = FrameOrigin(h);
+        *pRect = CRect(origin.x(), origin.y(), origin.x() + h->frame->width(), origin.y() + h->frame->height());
     } else if (h->client) {
-        const QPoint origin = h->client->mapToGlobal(QPoint(0, 0));
+        const QPoint origin = ClientOrigin(h);
         *pRect = CRect(origin.x(), origin.y(), origin.x() + h->client->width(), origin.y() + h->client->height());
     }
 }
@@ -68,7 +87,7 @@ void CWnd::ClientToScreen(CPoint* pPoint) const
 {
     if (!IsLiveHandle(m_hWnd) || !m_hWnd->client)
         return;
-    const QPoint p = m_hWnd->client->mapToGlobal(QPoint(pPoint->x, pPoint->y));
+    const QPoint p = ClientOrigin(m_hWnd) + QPoint(pPoint->x, pPoint->y);
     *pPoint = CPoint(p.x(), p.y());
 }
 
@@ -83,7 +102,7 @@ void CWnd::ScreenToClient(CPoint* pPoint) const
 {
     if (!IsLiveHandle(m_hWnd) || !m_hWnd->client)
         return;
-    const QPoint p = m_hWnd->client->mapFromGlobal(QPoint(pPoint->x, pPoint->y));
+    const QPoint p = QPoint(pPoint->x, pPoint->y) - ClientOrigin(m_hWnd);
     *pPoint = CPoint(p.x(), p.y());
 }
 

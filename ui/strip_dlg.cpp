@@ -16,6 +16,9 @@ void CStripDlg::OnLButtonDown(UINT nFlags, CPoint point)
 {
     m_nClickX = point.x;
     m_nClickY = point.y;
+    m_pressOnScreen = point;
+    ClientToScreen(&m_pressOnScreen);
+    m_boardAtPress = g_windowGroup.Origin();
     m_bDragging = 1;
     SetCapture();
     // Holding the focus is what lets a switch to another window end the drag.
@@ -25,15 +28,25 @@ void CStripDlg::OnLButtonDown(UINT nFlags, CPoint point)
 
 void CStripDlg::OnMouseMove(UINT nFlags, CPoint point)
 {
-    // The strip moves with the group, so the cursor keeps its place on it and
-    // the press point stays the reference for the whole drag.
-    if (m_bDragging)
-        g_windowGroup.OffsetAll(point.x - m_nClickX, point.y - m_nClickY);
+    // The board goes where it stood at the press plus the cursor's way since,
+    // and every other window to its place around it.
+    if (m_bDragging) {
+        CPoint cursor = point;
+        ClientToScreen(&cursor);
+        const CPoint board = m_boardAtPress + (cursor - m_pressOnScreen);
+        g_windowGroup.PlaceAll(board.x, board.y);
+    }
     CDialog::OnMouseMove(nFlags, point);
 }
 
 void CStripDlg::OnLButtonUp(UINT nFlags, CPoint point)
 {
+    // Whatever the window manager made of the last move, the cluster ends
+    // the drag whole around the board as it stands.
+    if (m_bDragging) {
+        const CPoint board = g_windowGroup.Origin();
+        g_windowGroup.PlaceAll(board.x, board.y);
+    }
     m_bDragging = 0;
     ReleaseCapture();
     if (CWnd* pParent = GetParent())

@@ -21,6 +21,13 @@ public:
     int m_nClickY = 0;
     int m_bDragging = 0;
 
+private:
+    // The drag is measured on the screen from the press, and the board from
+    // where it stood then: a move that a window manager clamped or refused is
+    // made good by the next one, whatever the strip's own place.
+    CPoint m_pressOnScreen;
+    CPoint m_boardAtPress;
+
 protected:
     void OnLButtonDown(UINT nFlags, CPoint point) override;
     void OnMouseMove(UINT nFlags, CPoint point) override;

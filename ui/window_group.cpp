@@ -11,26 +11,45 @@ CWnd* CWindowGroup::Add(CWnd* pWnd, bool bOwned)
 {
     if (!pWnd)
         return nullptr;
-    if (!m_pWnd) {
-        m_pWnd = pWnd;
-        m_bOwned = bOwned;
-        return pWnd;
+    CWindowGroup* pNode = this;
+    if (m_pWnd) {
+        while (pNode->m_pNext)
+            pNode = pNode->m_pNext;
+        pNode->m_pNext = new CWindowGroup;
+        pNode = pNode->m_pNext;
     }
-    CWindowGroup* pLast = this;
-    while (pLast->m_pNext)
-        pLast = pLast->m_pNext;
-    pLast->m_pNext = new CWindowGroup;
-    pLast->m_pNext->m_pWnd = pWnd;
-    pLast->m_pNext->m_bOwned = bOwned;
+    pNode->m_pWnd = pWnd;
+    pNode->m_bOwned = bOwned;
+    const CPoint origin = Origin();
+    pWnd->GetWindowRect(&pNode->m_place);
+    pNode->m_place.OffsetRect(-origin.x, -origin.y);
     return pWnd;
 }
 
-void CWindowGroup::OffsetAll(int dx, int dy)
+void CWindowGroup::SetPlace(CWnd* pWnd, const CRect& place)
+{
+    for (CWindowGroup* p = this; p && p->m_pWnd; p = p->m_pNext)
+        if (p->m_pWnd == pWnd)
+            p->m_place = place;
+}
+
+CPoint CWindowGroup::Origin() const
+{
+    CRect board;
+    if (m_pWnd)
+        m_pWnd->GetWindowRect(&board);
+    return board.TopLeft();
+}
+
+void CWindowGroup::PlaceAll(int x, int y)
 {
     for (CWindowGroup* p = this; p && p->m_pWnd; p = p->m_pNext) {
-        CRect rect;
-        p->m_pWnd->GetWindowRect(&rect);
-        p->m_pWnd->MoveWindow(rect.left + dx, rect.top + dy, rect.Width(), rect.Height(), TRUE);
+        CRect target = p->m_place;
+        target.OffsetRect(x, y);
+        CRect now;
+        p->m_pWnd->GetWindowRect(&now);
+        if (now != target)
+            p->m_pWnd->MoveWindow(&target, TRUE);
     }
 }
 
@@ -40,6 +59,7 @@ void CWindowGroup::Clear()
         delete m_pWnd;
     m_pWnd = nullptr;
     m_bOwned = false;
+    m_place = CRect();
     // Unlink before destroying, so each node's own destructor sees no tail
     // and the list is freed iteratively, not by recursion.
     CWindowGroup* pNext = m_pNext;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game_windows.h"
+#include "ui/layout.h"
 
 namespace {
 
@@ -39,6 +40,98 @@ TEST(StripTest, DraggingAnyStripMovesAllEightWindowsAndBack)
         EXPECT_EQ(strip.m_bDragging, 0);
         EXPECT_EQ(CWnd::GetCapture(), nullptr);
     }
+}
+
+// A window manager may clamp or refuse any move; here it holds a window at
+// another place, as openbox keeps a bar on screen or mutter keeps windows
+// below the top edge.  The cluster keeps the layout's shape all the same.
+struct CHeldBack
+{
+    const char* name;
+    int nWindow;   // 0 main window, 1 panel, 2.. strips
+    bool bAtRelease; // held back after the last move rather than mid-drag
+};
+
+class StripHeldBackTest : public ::testing::TestWithParam<CHeldBack>
+{
+};
+
+TEST_P(StripHeldBackTest, TheNextPlacementPutsEveryWindowBackInItsPlace)
+{
+    const CHeldBack& c = GetParam();
+    CGameWindows windows;
+    windows.main.MoveWindow(300, 200, 300, 200, TRUE);
+    LayoutWindows(windows.main, windows.panel, windows.strips, 200, 160);
+    const std::vector<CRect> start = windows.Rects();
+    CStripDlg& strip = windows.strips[4];
+    auto holdBack = [&] {
+        CRect r;
+        windows.Window(c.nWindow)->GetWindowRect(&r);
+        windows.Window(c.nWindow)->MoveWindow(r.left + 3, 0, r.Width(), r.Height(), TRUE);
+    };
+
+    // The mouse as the window system reports it: in the strip's client
+    // coordinates where the strip stands at that moment.
+    auto send = [&](UINT message, CPoint cursor) {
+        strip.ScreenToClient(&cursor);
+        strip.SendMessage(message, WPARAM(message == WM_LBUTTONUP ? 0 : MK_LBUTTON), At(cursor.x, cursor.y));
+    };
+    CPoint press(5, 3);
+    strip.ClientToScreen(&press);
+
+    send(WM_LBUTTONDOWN, press);
+    send(WM_MOUSEMOVE, press + CPoint(20, -30));
+    if (!c.bAtRelease)
+        holdBack();
+    send(WM_MOUSEMOVE, press + CPoint(10, -50));
+    if (c.bAtRelease)
+        holdBack();
+    send(WM_LBUTTONUP, press + CPoint(10, -50));
+
+    // After the release the cluster stands whole around the board as it
+    // stands; a board that was held back takes the others with it.
+    CRect board;
+    windows.main.GetWindowRect(&board);
+    const CPoint boardWay = board.TopLeft() - start[0].TopLeft();
+    if (!(c.bAtRelease && c.nWindow == 0)) {
+        EXPECT_EQ(boardWay, CPoint(10, -50));
+    }
+    EXPECT_EQ(windows.Rects(), Offset(start, boardWay.x, boardWay.y));
+
+    // The next drag starts from where the board stands and brings the whole
+    // game back.
+    CPoint again(5, 3);
+    strip.ClientToScreen(&again);
+    send(WM_LBUTTONDOWN, again);
+    send(WM_MOUSEMOVE, again - boardWay);
+    send(WM_LBUTTONUP, again - boardWay);
+    EXPECT_EQ(windows.Rects(), start);
+}
+
+const CHeldBack kHeldBack[] = {
+    {"top_bar_mid_drag", 2, false},
+    {"top_bar_at_release", 2, true},
+    {"dragged_strip_mid_drag", 6, false},
+    {"panel_at_release", 1, true},
+    {"board_mid_drag", 0, false},
+    {"board_at_release", 0, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, StripHeldBackTest, ::testing::ValuesIn(kHeldBack),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StripTest, LayoutPlacesAreKeptThroughADragWhereverWindowsStood)
+{
+    CGameWindows windows;
+    windows.main.MoveWindow(300, 200, 300, 200, TRUE);
+    LayoutWindows(windows.main, windows.panel, windows.strips, 200, 160);
+    const std::vector<CRect> laidOut = windows.Rects();
+    // Something else moved the panel since the layout (a window manager's
+    // own placement, say): the first drag brings it back under the board.
+    windows.panel.MoveWindow(5, 5, laidOut[1].Width(), laidOut[1].Height(), TRUE);
+    windows.strips[1].SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, At(5, 3));
+    windows.strips[1].SendMessage(WM_MOUSEMOVE, MK_LBUTTON, At(6, 3));
+    EXPECT_EQ(windows.Rects(), Offset(laidOut, 1, 0));
 }
 
 TEST(StripTest, MovesWithoutAPressMoveNothing)

@@ -1,0 +1,76 @@
+#include "platform/x11_window.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+xcb_connection_t* X11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name)
+{
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+// A compositing window manager that is offered the sync protocol holds a
+// resized window's pictures back until the program answers; the game blocks
+// for seconds (the look at the solved board, the shuffle), and what it drew
+// meanwhile (the marquee hidden) could stay off the screen for good.  The
+// game's windows never resize interactively, so they decline the protocol.
+void DeclineSyncRequests(xcb_connection_t* c, xcb_window_t w)
+{
+    const xcb_atom_t protocols = Atom(c, "WM_PROTOCOLS");
+    const xcb_atom_t syncRequest = Atom(c, "_NET_WM_SYNC_REQUEST");
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, protocols, XCB_ATOM_ATOM, 0, 32), nullptr);
+    if (!reply)
+        return;
+    const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+    std::vector<xcb_atom_t> kept(first, first + xcb_get_property_value_length(reply) / 4);
+    std::free(reply);
+    kept.erase(std::remove(kept.begin(), kept.end(), syncRequest), kept.end());
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, protocols, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(kept.size()), kept.data());
+}
+
+} // namespace
+
+void PrepareX11Window(QWidget* frame)
+{
+    if (xcb_connection_t* c = X11Connection())
+        DeclineSyncRequests(c, static_cast<xcb_window_t>(frame->winId()));
+}
+
+bool X11WindowOrigin(const QWidget* frame, QPoint* pOrigin)
+{
+    xcb_connection_t* c = X11Connection();
+    if (!c || !frame->testAttribute(Qt::WA_WState_Created))
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, static_cast<xcb_window_t>(frame->winId()), root, 0, 0), nullptr);
+    if (!reply)
+        return false;
+    // Qt's logical pixels are the server's divided by the whole scale factor.
+    const qreal ratio = frame->devicePixelRatioF();
+    *pOrigin = QPoint(qRound(reply->dst_x / ratio), qRound(reply->dst_y / ratio));
+    std::free(reply);
+    return true;
+}

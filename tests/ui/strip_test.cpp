@@ -74,7 +74,8 @@ TEST_P(StripHeldBackTest, TheNextPlacementPutsEveryWindowBackInItsPlace)
     // coordinates where the strip stands at that moment.
     auto send = [&](UINT message, CPoint cursor) {
         strip.ScreenToClient(&cursor);
-        strip.SendMessage(message, WPARAM(message == WM_LBUTTONUP ? 0 : MK_LBUTTON), At(cursor.x, cursor.y));
+        const WPARAM buttons = message == WM_LBUTTONUP ? 0u : UINT(MK_LBUTTON);
+        strip.SendMessage(message, buttons, At(cursor.x, cursor.y));
     };
     CPoint press(5, 3);
     strip.ClientToScreen(&press);

@@ -131,7 +131,11 @@ public:
     CFrameWidget(CWindowHandle* h, Qt::WindowFlags flags);
     CWindowHandle* m_pHandle;
 
+    // Watches the native window, once there is one, for its first showing.
+    void WatchNativeWindow();
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include "platform/headless.h"
 #include "platform/qt_gdi.h"
@@ -206,6 +207,25 @@ CFrameWidget::CFrameWidget(CWindowHandle* h, Qt::WindowFlags flags)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+}
+
+void CFrameWidget::WatchNativeWindow()
+{
+    if (QWindow* native = windowHandle())
+        native->installEventFilter(this);
+}
+
+bool CFrameWidget::eventFilter(QObject* watched, QEvent* e)
+{
+    // The window system maps windows in its own time, and a window manager
+    // hands the focus to whichever window asked last.  A window only asks
+    // once it is on the screen, and only if it is the one the game made
+    // active: so after start-up the board has the focus, not the strip that
+    // happened to be mapped last.
+    if (e->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() &&
+        QApplication::activeWindow() == this && !windowHandle()->isActive())
+        windowHandle()->requestActivate();
+    return QWidget::eventFilter(watched, e);
 }
 
 QRect CFrameWidget::CaptionRect() const

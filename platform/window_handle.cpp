@@ -150,7 +150,12 @@ CWindowHandle* CreateTopLevelWindow(CWnd* pWnd, CWindowKind kind, DWORD style, D
     // The owner relation reaches the window manager (stacking, no taskbar
     // entry of its own) without making Qt destroy or disable the windows
     // together: the platform does that itself, as the classic system does.
+    // An owned window (the panel, the strips, a box) does not take the
+    // focus just by appearing; it gets it when the game gives it.
+    if (pOwner)
+        h->frame->setAttribute(Qt::WA_ShowWithoutActivating);
     h->frame->winId();
+    h->frame->WatchNativeWindow();
     PrepareX11Window(h->frame);
     if (pOwner && pOwner->frame && h->frame->windowHandle()) {
         pOwner->frame->winId();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
@@ -234,8 +235,10 @@ CWnd* CWnd::SetFocus()
     if (QWidget* window = h->client->window()) {
         if (!window->isActiveWindow()) {
             // Focus moves at once, as the game expects of SetFocus; the
-            // window system hears of it too and confirms it later.
-            window->activateWindow();
+            // window system hears of it too and confirms it later, or, for a
+            // window not on the screen yet, once it is (CFrameWidget).
+            if (window->windowHandle() && window->windowHandle()->isExposed())
+                window->activateWindow();
             QT_WARNING_PUSH
             QT_WARNING_DISABLE_DEPRECATED
             QApplication::setActiveWindow(window);

@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "platform/app.h"
+#include "platform/display.h"
 #include "platform/qt_gdi.h"
 #include "platform/resource_format.h"
 
@@ -99,33 +100,16 @@ CWnd* AfxGetMainWnd()
     return g_pApp ? g_pApp->m_pMainWnd : nullptr;
 }
 
-namespace {
-// Qt would abort with a long message when it finds no display; say in one
-// line what is missing and how to play anyway.  Tests choose their own
-// platform and skip this.
-bool HasDisplay()
-{
-    if (std::getenv("QT_QPA_PLATFORM") || std::getenv("DISPLAY"))
-        return true;
-    if (std::getenv("WAYLAND_DISPLAY"))
-        std::fprintf(stderr, "vexmo: this Wayland session has no XWayland (DISPLAY is not set); "
-                             "the game's windows need X11.\n");
-    else
-        std::fprintf(stderr, "vexmo: no display found (DISPLAY is not set); to play without one: "
-                             "xvfb-run -s '-screen 0 1024x768x24' vexmo\n");
-    return false;
-}
-} // namespace
-
 int VexmoMain(int argc, char** argv)
 {
-    if (!HasDisplay())
+    if (!CanOpenDisplay(argc, argv))
         return 1;
     PreferX11();
     // The game draws in whole pixels: a HiDPI screen scales it by a whole
     // factor, never by a fraction that would blur it.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
+    EndGameIfDisplayIsLost();
     // The game decides when it ends, not the last window that closes.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(DialogFont());

@@ -1,0 +1,91 @@
+#include "platform/display.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <QString>
+#include <QtGlobal>
+
+#include <xcb/xcb.h>
+
+namespace {
+
+const char* const kHeadless = "to play without one: xvfb-run -s '-screen 0 1024x768x24' vexmo";
+
+// The value of a toolkit option such as "-platform offscreen", or null.
+const char* OptionValue(int argc, char** argv, const char* name)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0)
+            return argv[i + 1];
+    return nullptr;
+}
+
+// The platform the toolkit will use: "xcb" unless the player named another.
+std::string ChosenPlatform(int argc, char** argv)
+{
+    if (const char* option = OptionValue(argc, argv, "-platform"))
+        return option;
+    const char* env = std::getenv("QT_QPA_PLATFORM");
+    return env && *env ? env : "xcb";
+}
+
+// The display the game was started for, as the player would name it.
+std::string DisplayName(int argc, char** argv)
+{
+    if (const char* option = OptionValue(argc, argv, "-display"))
+        return option;
+    const char* env = std::getenv("DISPLAY");
+    return env ? env : "";
+}
+
+void (*s_previousHandler)(QtMsgType, const QMessageLogContext&, const QString&) = nullptr;
+std::string s_displayName;
+
+void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    // The toolkit notices a lost connection to the X server and would end
+    // the program through the normal exit, tearing down windows it can no
+    // longer reach; there is nothing left to save, so the game ends here.
+    if (message.startsWith(QLatin1String("The X11 connection broke"))) {
+        std::fprintf(stderr, "vexmo: the X server of display %s went away; the game ends.\n",
+                     s_displayName.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    if (s_previousHandler)
+        s_previousHandler(type, context, message);
+}
+
+} // namespace
+
+bool CanOpenDisplay(int argc, char** argv)
+{
+    const std::string platform = ChosenPlatform(argc, argv);
+    if (platform.compare(0, 3, "xcb") != 0)
+        return true;
+    const std::string display = DisplayName(argc, argv);
+    s_displayName = display;
+    if (display.empty()) {
+        if (std::getenv("WAYLAND_DISPLAY"))
+            std::fprintf(stderr, "vexmo: this Wayland session has no XWayland (DISPLAY is not set); "
+                                 "the game's windows need X11.\n");
+        else
+            std::fprintf(stderr, "vexmo: no display found (DISPLAY is not set); %s\n", kHeadless);
+        return false;
+    }
+    xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
+    const bool reached = connection && !xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    if (!reached)
+        std::fprintf(stderr, "vexmo: cannot open display %s (no X server answers there, or it refuses us); %s\n",
+                     display.c_str(), kHeadless);
+    return reached;
+}
+
+void EndGameIfDisplayIsLost()
+{
+    s_previousHandler = qInstallMessageHandler(OnToolkitMessage);
+}

@@ -62,7 +62,7 @@ bool IsWakeEvent(const QEvent* e)
 
 void DeliverOnePosted(CWindowHandle* h)
 {
-    if (!IsLiveHandle(h) || h->posted.empty())
+    if (!IsLiveHandle(h) || h->posted.empty() || IsPaused())
         return;
     const MSG msg = h->posted.front();
     h->posted.pop_front();
@@ -73,6 +73,15 @@ void PostToWindow(CWindowHandle* h, const MSG& msg)
 {
     h->posted.push_back(msg);
     QCoreApplication::postEvent(h->client.data(), new QEvent(kWakeEvent));
+}
+
+void WakeForWaitingMessages()
+{
+    // A wake taken during the pause delivered nothing; one per waiting
+    // message is enough, and a wake that finds the queue empty does nothing.
+    for (CWindowHandle* h : LiveHandles())
+        for (std::size_t i = 0; i < h->posted.size() && h->client; ++i)
+            QCoreApplication::postEvent(h->client.data(), new QEvent(kWakeEvent));
 }
 
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -130,7 +139,8 @@ UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void (*)(HWND, UINT, UI
         // Qt never piles up timer events: a tick missed while a handler
         // blocked arrives once, afterwards.
         QObject::connect(fresh->pTimer, &QTimer::timeout, [h, nIDEvent]() {
-            if (!IsLiveHandle(h))
+            // A tick during a pause stays due, to be delivered once after it.
+            if (!IsLiveHandle(h) || IsPaused())
                 return;
             for (auto& s : h->timers) {
                 if (s->nId == nIDEvent) {

@@ -1,7 +1,12 @@
 #include "platform/pause.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
+
+#include <QCoreApplication>
+
+#include "platform/qt_window.h"
 
 namespace {
 CSleepHook& Hook()
@@ -17,7 +22,23 @@ void Sleep(DWORD dwMilliseconds)
         Hook()(dwMilliseconds);
         return;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(dwMilliseconds));
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::milliseconds(dwMilliseconds);
+    if (!QCoreApplication::instance()) {
+        std::this_thread::sleep_until(end);
+        return;
+    }
+    // A window manager carries out moves and resizes in its own time and
+    // may uncover a window (a menu just closed) while the game waits: such
+    // windows are painted again from what was last drawn.  Nothing else is
+    // handled: input, ticks and every other message wait for the pause's end.
+    SetPaused(true);
+    for (auto now = Clock::now(); now < end; now = Clock::now()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+        std::this_thread::sleep_for(std::min<Clock::duration>(end - Clock::now(), std::chrono::milliseconds(10)));
+    }
+    SetPaused(false);
+    WakeForWaitingMessages();
 }
 
 void SetSleepHook(CSleepHook hook)

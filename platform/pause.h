@@ -5,7 +5,8 @@
 #include "platform/types.h"
 
 // Blocks the calling thread: no message is handled meanwhile, and what the
-// windows show stays as it was last drawn.
+// windows show stays as it was last drawn, also where a window manager
+// resizes, moves or uncovers a window during the pause.
 void Sleep(DWORD dwMilliseconds);
 
 // Tests skip the pause: while a hook is set, Sleep calls it instead of

@@ -96,6 +96,12 @@ const std::vector<CWindowHandle*>& LiveHandles();
 LRESULT DeliverMessage(CWindowHandle* h, UINT message, WPARAM wParam, LPARAM lParam);
 void PostToWindow(CWindowHandle* h, const MSG& msg);
 
+// True during Sleep: only paints are handled, every other message waits in
+// its window's queue; WakeForWaitingMessages delivers them afterwards.
+bool IsPaused();
+void SetPaused(bool bPaused);
+void WakeForWaitingMessages();
+
 // The window class's own behaviour behind DefWindowProc.
 LRESULT ClassWindowProc(CWindowHandle* h, UINT message, WPARAM wParam, LPARAM lParam);
 

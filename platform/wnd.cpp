@@ -6,11 +6,38 @@
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 
+namespace {
+int s_nDelivering = 0; // messages being handled, nested sends included
+int s_nPausedAt = -1;  // s_nDelivering when the pause began, -1 outside one
+} // namespace
+
+bool IsPaused()
+{
+    return s_nPausedAt >= 0;
+}
+
+void SetPaused(bool bPaused)
+{
+    s_nPausedAt = bPaused ? s_nDelivering : -1;
+}
+
 LRESULT DeliverMessage(CWindowHandle* h, UINT message, WPARAM wParam, LPARAM lParam)
 {
     CWnd* pWnd = h->pWnd;
     if (!pWnd)
         return 0;
+    // During a pause the window system's news other than paints (focus, a
+    // close request) waits in the window's queue, as if posted.
+    if (s_nDelivering == s_nPausedAt && message != WM_PAINT && message != WM_ERASEBKGND) {
+        MSG msg;
+        msg.hwnd = h;
+        msg.message = message;
+        msg.wParam = wParam;
+        msg.lParam = lParam;
+        h->posted.push_back(msg);
+        return 0;
+    }
+    ++s_nDelivering;
     const MSG saved = pWnd->m_current;
     pWnd->m_current = MSG();
     pWnd->m_current.hwnd = h;
@@ -18,6 +45,7 @@ LRESULT DeliverMessage(CWindowHandle* h, UINT message, WPARAM wParam, LPARAM lPa
     pWnd->m_current.wParam = wParam;
     pWnd->m_current.lParam = lParam;
     const LRESULT result = pWnd->WindowProc(message, wParam, lParam);
+    --s_nDelivering;
     // The handler may have destroyed the window and with it the object.
     if (IsLiveHandle(h) && h->pWnd == pWnd)
         pWnd->m_current = saved;

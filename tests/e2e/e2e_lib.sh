@@ -1,13 +1,25 @@
-# Helpers for the end-to-end tests: an Xvfb of our own, the game started as
-# a player would, its windows found by geometry, screenshots and clicks.
+# Helpers for the end-to-end tests: an Xvfb of our own (with a window
+# manager on it if asked), the game started as a player would, its windows
+# found by geometry, screenshots and clicks.
 # Sourced by the test scripts; needs VEXMO and X11PROBE set.
 
 WORK=$(mktemp -d)
 XVFB_PID=
+WM_PID=
+WM=none
 GAME_PID=
+
+# The game plays on X11 whatever the environment of the test run says: a
+# QT_QPA_PLATFORM=offscreen meant for the window tests must not reach it.
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+# A desktop session has a private runtime directory; without one the
+# toolkit warns at every start.
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 cleanup() {
   [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
+  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null && sleep 0.2
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
   rm -rf "$WORK"
 }
@@ -39,8 +51,27 @@ start_xvfb() {
   export DISPLAY=":$(head -n1 "$WORK/display")"
 }
 
+# start_wm none|openbox|mutter: a window manager on our display, as players
+# have one; mutter is GNOME's, a compositing manager that draws shadows.
+start_wm() {
+  WM=$1
+  case $WM in
+    none) return 0 ;;
+    openbox) openbox --sm-disable >"$WORK/wm.log" 2>&1 & ;;
+    mutter) dbus-run-session -- mutter --x11 --replace >"$WORK/wm.log" 2>&1 & ;;
+    *) fail "unknown window manager $WM" ;;
+  esac
+  WM_PID=$!
+  # A window manager announces itself on the root window once it runs.
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  fail "$WM did not start: $(tail -n 5 "$WORK/wm.log")"
+}
+
 start_game() {
-  "$VEXMO" >"$WORK/game.log" 2>&1 &
+  "$VEXMO" "$@" >"$WORK/game.log" 2>&1 &
   GAME_PID=$!
 }
 
@@ -97,7 +128,16 @@ board_below_panel() {
                 print id[i], x[i], y[i], w[i], h[i], id[j], x[j], y[j], w[j], h[j] }' | head -n1)
 }
 
-shot() { import -window root "$WORK/$1.png"; }
+# A screenshot of the screen as the player sees it.  A compositing window
+# manager draws shadows over the windows' edges, so pictures compared pixel
+# for pixel come from the windows themselves (WINDOW_PIXELS=1).
+shot() {
+  import -window root "$WORK/$1.png"
+  if [ "${WINDOW_PIXELS:-0}" = 1 ] && [ -n "${BOARD_ID:-}" ]; then
+    import -window "$BOARD_ID" "$WORK/$1.board.png"
+    import -window "$PANEL_ID" "$WORK/$1.panel.png"
+  fi
+}
 
 # crop <shot> <name> <x> <y> <w> <h>: a part of a screenshot as its own file.
 crop() { convert "$WORK/$1.png" -crop "$5x$6+$3+$4" +repage "$WORK/$2.png"; }
@@ -120,8 +160,26 @@ expect_same() {
 board_x() { echo $((BOARD_X + 1 + $1)); }
 board_y() { echo $((BOARD_Y + 1 + $1)); }
 
+# crop_board <shot> <name> <x> <y> <w> <h>: a part of the board picture,
+# from the screenshot or from the board window's own pixels.
+crop_board() {
+  if [ "${WINDOW_PIXELS:-0}" = 1 ]; then
+    convert "$WORK/$1.board.png" -crop "$5x$6+$(($3 + 1))+$(($4 + 1))" +repage "$WORK/$2.png"
+  else
+    crop "$1" "$2" "$(board_x "$3")" "$(board_y "$4")" "$5" "$6"
+  fi
+}
+board_crop() { crop_board "$1" "$2" 0 0 $((BOARD_W - 2)) $((BOARD_H - 2)); }
+panel_crop() {
+  if [ "${WINDOW_PIXELS:-0}" = 1 ]; then
+    cp "$WORK/$1.panel.png" "$WORK/$2.png"
+  else
+    crop "$1" "$2" "$PANEL_X" "$PANEL_Y" "$PANEL_W" "$PANEL_H"
+  fi
+}
+
 # The visible part of board cell (col, row) in a screenshot.
-cell() { crop "$1" "$2" "$(board_x $(($3 * 50)))" "$(board_y $(($4 * 40)))" 48 38; }
+cell() { crop_board "$1" "$2" $(($3 * 50)) $(($4 * 40)) 48 38; }
 
 # Pixels of the panel that belong to the marquee's red band.
 marquee_pixels() {

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The real game under its own Xvfb, played with xdotool as a player would and
-# checked by screenshots and window geometry.
-# Usage: play_e2e.sh <vexmo> <x11probe> <reference dir>
+# checked by screenshots and window geometry; with a window manager, also
+# its view of the game: focus, activation, drags past the screen's edges.
+# Usage: play_e2e.sh <vexmo> <x11probe> <reference dir> [none|openbox|mutter]
 set -u
 VEXMO=$1
 X11PROBE=$2
 REF=$3
 . "$(dirname "$0")/e2e_lib.sh"
+. "$(dirname "$0")/wm_checks.sh"
 
 # Waits for the solved board (the marquee runs only while the board is in
 # order), then for the shuffle that follows the two-second look at it.
@@ -28,8 +30,6 @@ wait_solved_then_mixed() {
   shot mixed
 }
 
-board_crop() { crop "$1" "$2" "$(board_x 0)" "$(board_y 0)" $((BOARD_W - 2)) $((BOARD_H - 2)); }
-panel_crop() { crop "$1" "$2" "$PANEL_X" "$PANEL_Y" "$PANEL_W" "$PANEL_H"; }
 
 expect_layout_around_board() {
   local strips expected
@@ -57,6 +57,9 @@ open_menu_at() {
 }
 
 start_xvfb
+start_wm "${4:-none}"
+# Mutter's shadows fall on the board's and the panel's edges on screen.
+[ "$WM" = mutter ] && WINDOW_PIXELS=1
 
 # ---- first start --------------------------------------------------------------
 start_game
@@ -133,6 +136,12 @@ sleep 0.1
 [ "$(windows)" = "$before" ] || fail "moving the mouse without a press moved windows"
 pass "dragging any strip by (+15, -7) moves all eight windows by exactly that, and back"
 
+if [ "$WM" != none ]; then
+  expect_board_focused "after start-up"
+  expect_activation_focuses_board
+  drags_past_the_edges
+fi
+
 # The menu opens with its corner at the click; "Game" > "Tower".
 open_menu_at $((BOARD_X + 120)) $((BOARD_Y + 70))
 xdotool key Down Down Down Right
@@ -176,8 +185,25 @@ board_crop mixed second_board
 [ "$(differ first_board second_board)" -eq 0 ] || fail "two starts gave different first boards"
 pass "two starts give bit-identical first boards"
 
-strip=$(windows | awk -v b="$BOARD_ID" -v p="$PANEL_ID" '$1 != b && $1 != p {print $1}' | head -n1)
-"$X11PROBE" close "$strip"
+# Any of the eight windows: a strip on a bare server, the panel under
+# openbox, the board under mutter.
+case $WM in
+  openbox) target=$PANEL_ID; what="the panel" ;;
+  mutter) target=$BOARD_ID; what="the board" ;;
+  *) target=$(windows | awk -v b="$BOARD_ID" -v p="$PANEL_ID" '$1 != b && $1 != p {print $1}' | head -n1)
+     what="a strip" ;;
+esac
+"$X11PROBE" close "$target"
 wait_game_exit
 [ "$GAME_STATUS" -eq 0 ] || fail "the game exited with status $GAME_STATUS"
-pass "closing a strip through the window manager's close request ends the game with status 0"
+pass "closing $what through the window manager's close request ends the game with status 0"
+
+# ---- third start: the keyboard reaches the board without a click -------------
+start_game
+wait_windows 8
+find_board
+wait_solved_then_mixed
+xdotool key Return
+wait_game_exit
+[ "$GAME_STATUS" -eq 0 ] || fail "the game exited with status $GAME_STATUS"
+pass "Enter right after start-up ends the game with status 0"

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/headless.h"
 #include "platform/pause.h"
+#include "test_windows.h"
 
 TEST(PauseTest, SleepGoesToTheHookWhileOneIsSet)
 {
@@ -13,4 +15,29 @@ TEST(PauseTest, SleepGoesToTheHookWhileOneIsSet)
     SetSleepHook(nullptr);
     Sleep(1); // the real pause again, and no longer recorded
     EXPECT_EQ(asked, (std::vector<DWORD>{2000, 0}));
+}
+
+TEST(PauseTest, ThePauseKeepsPaintingAndHoldsEveryOtherMessageForItsEnd)
+{
+    SetSleepHook(nullptr);
+    CRecordingDlg dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(&kTestDialog));
+    PumpWaitingMessages();
+    dlg.m_log.clear();
+    dlg.SetTimer(7, 10, nullptr);
+    dlg.PostMessage(WM_USER + 5, 1, 2);
+    // As a window manager's late resize or an uncovered window would ask.
+    dlg.Invalidate();
+    const long paintsBefore = GetPaintCount();
+
+    Sleep(60);
+
+    EXPECT_GT(GetPaintCount(), paintsBefore);
+    EXPECT_TRUE(dlg.Saw(WM_PAINT));
+    EXPECT_FALSE(dlg.Saw(WM_USER + 5));
+    EXPECT_FALSE(dlg.Saw(WM_TIMER));
+    PumpWaitingMessages();
+    EXPECT_EQ(dlg.Count(WM_USER + 5), 1);
+    dlg.KillTimer(7);
+    dlg.DestroyWindow();
 }

@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "platform/app.h"
+#include "platform/command_line.h"
 #include "platform/qt_gdi.h"
 #include "platform/resource_format.h"
 
@@ -119,6 +120,8 @@ bool HasDisplay()
 
 int VexmoMain(int argc, char** argv)
 {
+    if (const int status = HandleCommandLine(argc, argv); status >= 0)
+        return status;
     if (!HasDisplay())
         return 1;
     PreferX11();

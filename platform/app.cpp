@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "platform/app.h"
+#include "platform/command_line.h"
 #include "platform/display.h"
 #include "platform/qt_gdi.h"
 #include "platform/resource_format.h"
@@ -102,7 +103,9 @@ CWnd* AfxGetMainWnd()
 
 int VexmoMain(int argc, char** argv)
 {
-    if (!CanOpenDisplay(argc, argv))
+    if (const int status = HandleCommandLine(argc, argv); status >= 0)
+        return status;
+    if (!CanOpenDisplay())
         return 1;
     PreferX11();
     // The game draws in whole pixels: a HiDPI screen scales it by a whole

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include <QString>
@@ -14,31 +13,12 @@ namespace {
 
 const char* const kHeadless = "to play without one: xvfb-run -s '-screen 0 1024x768x24' vexmo";
 
-// The value of a toolkit option such as "-platform offscreen", or null.
-const char* OptionValue(int argc, char** argv, const char* name)
+// The platform the toolkit will use: "xcb" unless the player named another
+// (the command line's -platform and -display arrive as the variables).
+std::string ChosenPlatform()
 {
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], name) == 0)
-            return argv[i + 1];
-    return nullptr;
-}
-
-// The platform the toolkit will use: "xcb" unless the player named another.
-std::string ChosenPlatform(int argc, char** argv)
-{
-    if (const char* option = OptionValue(argc, argv, "-platform"))
-        return option;
     const char* env = std::getenv("QT_QPA_PLATFORM");
     return env && *env ? env : "xcb";
-}
-
-// The display the game was started for, as the player would name it.
-std::string DisplayName(int argc, char** argv)
-{
-    if (const char* option = OptionValue(argc, argv, "-display"))
-        return option;
-    const char* env = std::getenv("DISPLAY");
-    return env ? env : "";
 }
 
 void (*s_previousHandler)(QtMsgType, const QMessageLogContext&, const QString&) = nullptr;
@@ -61,12 +41,12 @@ void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
 
 } // namespace
 
-bool CanOpenDisplay(int argc, char** argv)
+bool CanOpenDisplay()
 {
-    const std::string platform = ChosenPlatform(argc, argv);
-    if (platform.compare(0, 3, "xcb") != 0)
+    if (ChosenPlatform().compare(0, 3, "xcb") != 0)
         return true;
-    const std::string display = DisplayName(argc, argv);
+    const char* env = std::getenv("DISPLAY");
+    const std::string display = env ? env : "";
     s_displayName = display;
     if (display.empty()) {
         if (std::getenv("WAYLAND_DISPLAY"))

@@ -6,7 +6,7 @@
 
 // True when the game can show its windows; otherwise says in one line on
 // stderr what is missing and how to play anyway, and the game ends with 1.
-bool CanOpenDisplay(int argc, char** argv);
+bool CanOpenDisplay();
 
 // From now on, losing the X server ends the game at once with one line on
 // stderr and status 1.

@@ -1,5 +1,6 @@
 #include "platform/resource_format.h"
 #include "res/resource.h"
+#include "res/version.h"
 
 // The four dialog templates, in dialog units.
 
@@ -11,7 +12,7 @@ constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 // button, since any click anywhere closes the box.
 const CDialogItemTemplate kAboutItems[] = {
     {CControlClass::Static, kChild | SS_ICON, -1, 45, 7, 21, 20, nullptr, IDI_ICON},
-    {CControlClass::Static, kChild | SS_LEFT | SS_NOPREFIX, -1, 113, 15, 72, 8, "Vexmo Version 1.0"},
+    {CControlClass::Static, kChild | SS_LEFT | SS_NOPREFIX, -1, 113, 15, 72, 8, "Vexmo Version " VEXMO_VERSION},
     {CControlClass::Static, kChild | SS_CENTER, -1, 7, 35, 178, 8, "Copyright (C) 2026 the Vexmo authors"},
     {CControlClass::Static, kChild | SS_LEFT, -1, 7, 57, 178, 59,
      "Put the numbered cushions back in order: click a tile next to a hole "

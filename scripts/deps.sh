@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Installs whichever of the named Debian packages are missing, and nothing
-# when all are there.  Usage: scripts/deps.sh game|test
+# when all are there.  Usage: scripts/deps.sh game|package|test
 set -euo pipefail
 
 game=(g++ make cmake qt6-base-dev fonts-dejavu-core)
-test=("${game[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils libx11-dev clang libclang-rt-14-dev)
+# dpkg-shlibdeps (dpkg-dev) works out the package's dependencies; CPack finds
+# the binaries to look at with file.
+package=("${game[@]}" dpkg-dev file)
+test=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils libx11-dev clang libclang-rt-14-dev
+  lintian appstream desktop-file-utils mandoc groff-base)
 
 case "${1:-}" in
   game) wanted=("${game[@]}") ;;
+  package) wanted=("${package[@]}") ;;
   test) wanted=("${test[@]}") ;;
-  *) echo "usage: $0 game|test" >&2; exit 2 ;;
+  *) echo "usage: $0 game|package|test" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the
-# suite, the same suite under AddressSanitizer and UndefinedBehaviorSanitizer,
-# and a short run of every fuzz target.  Exits non-zero on any failure.
+# suite, the Debian package (built and checked, never installed), the same
+# suite under AddressSanitizer and UndefinedBehaviorSanitizer, and a short run
+# of every fuzz target.  Exits non-zero on any failure.
 # Tests that need X start their own Xvfb.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,6 +11,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 echo "== the suite"
 "$root/scripts/build.sh" "$root/build/test"
 (cd "$root/build/test" && ctest --output-on-failure -j"$(nproc)")
+
+echo "== the Debian package, built in Release under build/package and checked unpacked"
+"$root/scripts/package.sh"
+"$root/tests/package/package_test.sh" "$root/build/package"
 
 echo "== the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 "$root/scripts/build.sh" "$root/build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

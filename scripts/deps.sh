@@ -3,12 +3,14 @@
 # when all are there.  Usage: scripts/deps.sh game|package|test
 set -euo pipefail
 
-game=(g++ make cmake qt6-base-dev fonts-dejavu-core)
+# libx11-dev brings the xcb headers the window layer asks the X server with.
+game=(g++ make cmake qt6-base-dev libx11-dev fonts-dejavu-core)
 # dpkg-shlibdeps (dpkg-dev) works out the package's dependencies; CPack finds
 # the binaries to look at with file.
 package=("${game[@]}" dpkg-dev file)
 test=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils libx11-dev clang libclang-rt-14-dev
-  lintian appstream desktop-file-utils mandoc groff-base)
+  lintian appstream desktop-file-utils mandoc groff-base
+  openbox mutter dbus-daemon weston xwayland)
 
 case "${1:-}" in
   game) wanted=("${game[@]}") ;;

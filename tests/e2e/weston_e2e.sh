@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The game through XWayland under weston (a Wayland compositor), as on a
+# Wayland desktop: where the eight windows stand after start-up, and that a
+# close request ends the game.  Weston's X11 window manager places the
+# panel and the strips itself, wherever they ask to stand, and moves no
+# window of a client later: this measures that, so that a change in weston
+# (or in the game) that makes the cluster form is noticed and the README's
+# word on it brought up to date.
+# Usage: weston_e2e.sh <vexmo> <x11probe>
+set -u
+VEXMO=$1
+X11PROBE=$2
+. "$(dirname "$0")/e2e_lib.sh"
+
+# Pointer input through XTest crashes weston's headless XWayland, and the
+# keyboard reaches no window there: this test only looks and closes.
+weston --backend=headless-backend.so --xwayland --socket="vexmo-e2e-$$" --idle-time=0 \
+  --width=1024 --height=768 >"$WORK/weston.log" 2>&1 &
+WM_PID=$!
+display=
+for _ in $(seq 200); do
+  display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WORK/weston.log" | head -n1)
+  [ -n "$display" ] && break
+  kill -0 "$WM_PID" 2>/dev/null || break
+  sleep 0.05
+done
+[ -n "$display" ] || fail "weston did not start XWayland: $(tail -n 5 "$WORK/weston.log")"
+export DISPLAY=$display
+
+start_game
+wait_windows 8
+board=
+for _ in $(seq 100); do
+  board=$(windows | awk '$4 == 200 && $5 == 160 {print $1, $2, $3}')
+  [ -n "$board" ] && break
+  sleep 0.05
+done
+[ -n "$board" ] || fail "no 200 x 160 board among: $(windows | tr '\n' ';')"
+read -r BOARD_ID L T <<<"$board"
+[ "$L $T" = "60 65" ] || fail "the board stands at $L $T, not where the layout keeps it (60 65)"
+sleep 0.5  # any late placement by the compositor
+others=$(windows | awk -v b="$BOARD_ID" '$1 != b {print $2, $3, $4, $5}' | sort)
+
+# The layout's places around a 200 x 160 board at (60, 65), panel 141 x 48.
+laid_out=$(printf '%s\n' "60 231 141 48" "36 49 248 10" "36 285 248 10" "36 65 16 214" \
+  "268 65 16 214" "12 49 16 246" "292 49 16 246" | sort)
+# What weston 10 does: every one of them at (32, 32), sizes kept.
+at_32=$(echo "$laid_out" | awk '{print 32, 32, $3, $4}' | sort)
+if [ "$others" = "$at_32" ]; then
+  pass "weston: the board stands at (60, 65); weston puts the panel and the six strips at (32, 32)"
+elif [ "$others" = "$laid_out" ]; then
+  fail "weston now lets the cluster form around the board: update the README's word on Wayland desktops and this test"
+else
+  fail "weston placed the windows anew: $(echo "$others" | tr '\n' ';')"
+fi
+
+"$X11PROBE" close "$BOARD_ID"
+wait_game_exit
+[ "$GAME_STATUS" -eq 0 ] || fail "the game exited with status $GAME_STATUS"
+pass "weston: a close request to the board ends the game with status 0"

@@ -29,14 +29,14 @@ UINT PressMessage(Qt::MouseButton b) { return b == Qt::RightButton ? WM_RBUTTOND
 UINT ReleaseMessage(Qt::MouseButton b) { return b == Qt::RightButton ? WM_RBUTTONUP : WM_LBUTTONUP; }
 bool IsMessageButton(Qt::MouseButton b) { return b == Qt::LeftButton || b == Qt::RightButton; }
 
+// Frame lines are one window pixel wide, filled rather than stroked, so a
+// 2x screen shows them exactly doubled like everything else of the game.
 void DrawEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
 {
-    p.setPen(topLeft);
-    p.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-    p.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
-    p.setPen(bottomRight);
-    p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+    p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
+    p.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), topLeft);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
 }
 
 } // namespace
@@ -255,8 +255,7 @@ void CFrameWidget::paintEvent(QPaintEvent*)
     const QColor face(192, 192, 192);
     p.fillRect(r, face);
     if (in.left == 1) {
-        p.setPen(Qt::black);
-        p.drawRect(r.adjusted(0, 0, -1, -1));
+        DrawEdge(p, r, Qt::black, Qt::black);
     } else if (in.left >= 3) {
         // The classic raised dialog frame: light outside, shadow inside.
         DrawEdge(p, r, face, QColor(0, 0, 0));

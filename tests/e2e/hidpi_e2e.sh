@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The game on a 2x screen (QT_SCALE_FACTOR=2): the board's pixels on screen
+# are exactly the board picture doubled, with no blur; so are the panel's,
+# its text included, which stays as sharp as at 1x; the layout's rules hold
+# in device pixels scaled by two.  The first board of every start is the same, so the 1x run
+# gives the picture to compare with.
+# Usage: hidpi_e2e.sh <vexmo> <x11probe>
+set -u
+VEXMO=$1
+X11PROBE=$2
+. "$(dirname "$0")/e2e_lib.sh"
+
+# Waits for the first board's look at the solved board and its shuffle.
+wait_shuffled() {
+  for _ in $(seq 100); do
+    shot s
+    [ "$(marquee_pixels s)" -gt 20 ] && break
+    sleep 0.05
+  done
+  for _ in $(seq 100); do
+    sleep 0.1
+    shot s
+    [ "$(marquee_pixels s)" -eq 0 ] && break
+  done
+  sleep 0.5
+}
+
+# run_at <factor> <name>: the first shuffled board and the panel as the
+# windows show them, in device pixels; leaves BOARD_* and PANEL_* set.
+run_at() {
+  local factor=$1 name=$2 list
+  QT_SCALE_FACTOR=$factor start_game
+  wait_windows 8
+  for _ in $(seq 100); do
+    list=$(windows)
+    read -r BOARD_ID BOARD_X BOARD_Y BOARD_W BOARD_H <<<"$(awk -v w=$((200 * factor)) -v h=$((160 * factor)) \
+      '$4 == w && $5 == h' <<<"$list")"
+    [ -n "$BOARD_ID" ] && break
+    sleep 0.05
+  done
+  [ -n "$BOARD_ID" ] || fail "${factor}x: no $((200 * factor)) x $((160 * factor)) board among: $(tr '\n' ';' <<<"$list")"
+  read -r PANEL_ID PANEL_X PANEL_Y PANEL_W PANEL_H <<<"$(awk -v x="$BOARD_X" -v b="$BOARD_ID" \
+    '$2 == x && $1 != b && $4 > 32' <<<"$list")"
+  wait_shuffled
+  import -window "$BOARD_ID" "$WORK/$name.board.png"
+  import -window "$PANEL_ID" "$WORK/$name.panel.png"
+  LAYOUT=$(awk -v b="$BOARD_ID" '$1 != b {print $2, $3, $4, $5}' <<<"$list" | sort)
+  "$X11PROBE" close "$BOARD_ID"
+  wait_game_exit
+  [ "$GAME_STATUS" -eq 0 ] || fail "${factor}x: the game exited with status $GAME_STATUS"
+}
+
+colours() { convert "$WORK/$1.png" -format %c histogram:info:- | sed -n 's/.*\(#[0-9A-F]\{6\}\).*/\1/p' | sort -u; }
+
+start_xvfb
+run_at 1 one
+run_at 2 two
+
+# The board: every pixel of the 1x window doubled, border included.
+convert "$WORK/one.board.png" -filter point -resize 200% "$WORK/one_doubled.png"
+[ "$(differ one_doubled two.board)" = 0 ] ||
+  fail "the 2x board differs from the 1x board doubled in $(differ one_doubled two.board) pixels"
+pass "2x: the board on screen is exactly the 1x board picture doubled"
+
+# The panel, its text included: every pixel doubled, so no blur and no
+# colour that the 1x panel lacks.
+convert "$WORK/one.panel.png" -filter point -resize 200% "$WORK/one_panel_doubled.png"
+[ "$(identify -format '%wx%h' "$WORK/two.panel.png")" = "$(identify -format '%wx%h' "$WORK/one_panel_doubled.png")" ] ||
+  fail "the 2x panel is $(identify -format '%wx%h' "$WORK/two.panel.png")"
+new=$(comm -13 <(colours one.panel) <(colours two.panel))
+[ -z "$new" ] || fail "the 2x panel has colours the 1x one has not (blur): $(tr '\n' ' ' <<<"$new")"
+[ "$(differ one_panel_doubled two.panel)" = 0 ] ||
+  fail "the 2x panel differs from the 1x panel doubled in $(differ one_panel_doubled two.panel) pixels"
+pass "2x: the panel and its text are exactly the 1x panel doubled, as sharp"
+
+# The layout's rules in device pixels: every distance doubled.
+L=$BOARD_X T=$BOARD_Y W=$BOARD_W H=$BOARD_H
+R=$((L + W)) B=$((T + H + 12 + PANEL_H))
+expected=$(printf '%s\n' \
+  "$L $((T + H + 12)) $PANEL_W $PANEL_H" \
+  "$((L - 48)) $((T - 32)) $((W + 96)) 20" \
+  "$((L - 48)) $((B + 12)) $((W + 96)) 20" \
+  "$((L - 48)) $T 32 $((B - T))" \
+  "$((R + 16)) $T 32 $((B - T))" \
+  "$((L - 96)) $((T - 32)) 32 $((B - T + 64))" \
+  "$((R + 64)) $((T - 32)) 32 $((B - T + 64))" | sort)
+[ "$LAYOUT" = "$expected" ] || fail "2x layout: $(tr '\n' ';' <<<"$LAYOUT") expected: $(tr '\n' ';' <<<"$expected")"
+pass "2x: the panel and the strips stand around the board at twice the layout's distances"

@@ -129,14 +129,20 @@ board_below_panel() {
 }
 
 # A screenshot of the screen as the player sees it.  A compositing window
-# manager draws shadows over the windows' edges, so pictures compared pixel
-# for pixel come from the windows themselves (WINDOW_PIXELS=1).
+# manager draws shadows over the windows' edges and shows the windows'
+# pictures a little late, so pictures compared pixel for pixel, and the
+# marquee that tells the game's state, come from the windows themselves
+# (WINDOW_PIXELS=1): the panel before and after the board, so that a board
+# taken between two panels that show the marquee was taken before the
+# shuffle began.  "shot <name> windows" leaves the screen out.
 shot() {
-  import -window root "$WORK/$1.png"
   if [ "${WINDOW_PIXELS:-0}" = 1 ] && [ -n "${BOARD_ID:-}" ]; then
+    import -window "$PANEL_ID" "$WORK/$1.panel0.png"
     import -window "$BOARD_ID" "$WORK/$1.board.png"
     import -window "$PANEL_ID" "$WORK/$1.panel.png"
+    [ "${2:-}" = windows ] && return 0
   fi
+  import -window root "$WORK/$1.png"
 }
 
 # crop <shot> <name> <x> <y> <w> <h>: a part of a screenshot as its own file.
@@ -182,9 +188,19 @@ panel_crop() {
 cell() { crop_board "$1" "$2" $(($3 * 50)) $(($4 * 40)) 48 38; }
 
 # Pixels of the panel that belong to the marquee's red band.
+# A compositor shows a window's pictures a little later than the window
+# has them, so with WINDOW_PIXELS the panel's own pixels tell the game's
+# state; "marquee_pixels <shot> screen" counts what the screen shows.
+red_pixels() { convert "$@" -fx 'r > 0.8 && g < 0.3 && b < 0.3 ? 1 : 0' -format '%[fx:int(mean*w*h+0.5)]' info:; }
 marquee_pixels() {
-  convert "$WORK/$1.png" -crop "${PANEL_W}x${PANEL_H}+${PANEL_X}+${PANEL_Y}" +repage \
-    -fx 'r > 0.8 && g < 0.3 && b < 0.3 ? 1 : 0' -format '%[fx:int(mean*w*h+0.5)]' info:
+  if [ "${WINDOW_PIXELS:-0}" = 1 ] && [ "${2:-}" != screen ]; then
+    local before after
+    before=$(red_pixels "$WORK/$1.panel0.png")
+    after=$(red_pixels "$WORK/$1.panel.png")
+    echo $((before < after ? before : after))
+  else
+    red_pixels "$WORK/$1.png" -crop "${PANEL_W}x${PANEL_H}+${PANEL_X}+${PANEL_Y}" +repage
+  fi
 }
 
 # Red, green and blue of a screen pixel.

@@ -15,7 +15,7 @@ REF=$3
 wait_solved_then_mixed() {
   local seen=0
   for _ in $(seq 100); do
-    shot solved
+    shot solved windows
     [ "$(marquee_pixels solved)" -gt 20 ] && { seen=1; break; }
     sleep 0.05
   done
@@ -26,6 +26,14 @@ wait_solved_then_mixed() {
     [ "$(marquee_pixels mixed)" -eq 0 ] && break
   done
   [ "$(marquee_pixels mixed)" -eq 0 ] || fail "the marquee still runs after the shuffle"
+  # What the player sees follows: a compositor once kept the hidden
+  # marquee on the screen for good.
+  for _ in $(seq 20); do
+    [ "$(marquee_pixels mixed screen)" -eq 0 ] && break
+    sleep 0.1
+    shot mixed
+  done
+  [ "$(marquee_pixels mixed screen)" -eq 0 ] || fail "the screen still shows the marquee after the shuffle"
   sleep 0.5  # the rest of the hundred shown passes
   shot mixed
 }

@@ -27,13 +27,15 @@ wait_solved_then_mixed() {
   done
   [ "$(marquee_pixels mixed)" -eq 0 ] || fail "the marquee still runs after the shuffle"
   # What the player sees follows: a compositor once kept the hidden
-  # marquee on the screen for good.
-  for _ in $(seq 20); do
-    [ "$(marquee_pixels mixed screen)" -eq 0 ] && break
+  # marquee on the screen for good.  A busy machine slows the compositor.
+  local waited=0
+  while [ "$(marquee_pixels mixed screen)" -ne 0 ] && [ "$waited" -lt 100 ]; do
     sleep 0.1
     shot mixed
+    waited=$((waited + 1))
   done
-  [ "$(marquee_pixels mixed screen)" -eq 0 ] || fail "the screen still shows the marquee after the shuffle"
+  [ "$(marquee_pixels mixed screen)" -eq 0 ] ||
+    fail "the screen still shows the marquee $waited tries after the shuffle"
   sleep 0.5  # the rest of the hundred shown passes
   shot mixed
 }

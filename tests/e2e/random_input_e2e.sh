@@ -269,19 +269,23 @@ ev_drag() {
 }
 
 # Pushes the game past one screen edge so that strips (and maybe the panel)
-# would stand off the screen, while some of the board stays on it; released
-# there, checked, then brought back by the same way from the same strip and
-# checked again: back where it was, and whole.
+# would stand off the screen, while a third or more of the board stays on it
+# (openbox holds back a window that would keep less than about a tenth of
+# itself on the screen); released there, checked, then brought back by the
+# same way from the same strip and checked again: back where it was, and
+# whole.
 ev_edge_drag() {
-  local edge s dx=0 dy=0 before
+  local edge s dx=0 dy=0 before vw vh
   board_rect
   before="$BX $BY"
   edge=$(($1 % 4))
+  # How much of the board stays on the screen.
+  vw=$((BW / 3 + $2 % (BW * 2 / 3 - 10))); vh=$((BH / 3 + $2 % (BH * 2 / 3 - 10)))
   case $edge in
-    0) s=$(strip_at $((BW + 32)) -16); dx=$((-(BX + BW - 20) + $2 % (BW - 30))) ;;       # left
-    1) s=$(strip_at -48 -16); dx=$((SCREEN_W - 20 - BX - $2 % (BW - 30))) ;;             # right
-    2) s=$(strip_at -24 $((BH + 6 + PANEL_H + 6))); dy=$((-(BY + BH - 20) + $2 % (BH - 20))) ;;  # top
-    3) s=$(strip_at -24 -16); dy=$((SCREEN_H - 20 - BY - $2 % (BH - 20))) ;;              # bottom
+    0) s=$(strip_at $((BW + 32)) -16); dx=$((vw - BX - BW)) ;;                 # left
+    1) s=$(strip_at -48 -16); dx=$((SCREEN_W - vw - BX)) ;;                    # right
+    2) s=$(strip_at -24 $((BH + 6 + PANEL_H + 6))); dy=$((vh - BY - BH)) ;;   # top
+    3) s=$(strip_at -24 -16); dy=$((SCREEN_H - vh - BY)) ;;                    # bottom
   esac
   # A strip whose place is off the screen may be held back there.
   [ -n "$s" ] || { log "edge drag $edge: the strip to press is not at its place"; return; }
@@ -361,7 +365,7 @@ ev_escape() {
 
 # The keyboard's way to the menu: Shift+F10 on the board, then Escape.
 ev_shift_f10() {
-  xdotool windowfocus --sync "$BOARD_ID" 2>/dev/null
+  timeout 5 xdotool windowfocus --sync "$BOARD_ID" 2>/dev/null
   xdotool key shift+F10
   wait_popup yes 30 || fail "Shift+F10 on the board opened no menu"
   log "Shift+F10: menu at $(popups | head -n1 | cut -d' ' -f2,3), dismissed by Escape"

@@ -272,10 +272,11 @@ ev_drag() {
 # would stand off the screen, while a third or more of the board stays on it
 # (openbox holds back a window that would keep less than about a tenth of
 # itself on the screen); released there, checked, then brought back by the
-# same way from the same strip and checked again: back where it was, and
+# same way from the same strip and checked again: moved back by exactly that
+# way (to where it was, unless the window manager held the board), and
 # whole.
 ev_edge_drag() {
-  local edge s dx=0 dy=0 before vw vh
+  local edge s dx=0 dy=0 before pushed vw vh
   board_rect
   before="$BX $BY"
   edge=$(($1 % 4))
@@ -294,12 +295,18 @@ ev_edge_drag() {
   drag_from "$SPX" "$SPY" "$dx" "$dy"
   log "edge drag strip $s from $SPX,$SPY by ($dx, $dy) past edge $edge"
   check "a drag past a screen edge"
+  board_rect
+  pushed="$BX $BY"
+  # Mutter holds back a board that openbox lets go; the cluster then stands
+  # around the board where it is held.
+  [ "$pushed" = "$((${before% *} + dx)) $((${before#* } + dy))" ] || log "the board was held at $pushed"
   strip_point "$s" "$3" || fail "the dragged strip $s is off the screen after its drag"
   drag_from "$SPX" "$SPY" $((-dx)) $((-dy))
   log "edge drag back strip $s from $SPX,$SPY by ($((-dx)), $((-dy)))"
   check "a drag back from a screen edge"
   board_rect
-  [ "$BX $BY" = "$before" ] || fail "a drag past an edge and back by the same way moved the board from $before to $BX $BY"
+  [ "$BX $BY" = "$((${pushed% *} - dx)) $((${pushed#* } - dy))" ] ||
+    fail "the drag back by ($((-dx)), $((-dy))) moved the board from $pushed to $BX $BY (from $before before the drag out)"
 }
 
 ev_menu_dismiss() {

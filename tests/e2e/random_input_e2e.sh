@@ -187,15 +187,17 @@ select_layout() {
 }
 
 # The board's cells that hold a tile next to a hole, "col row" per line, told
-# apart by colour: tiles are bright pink to brown cushions; holes show the
-# darker background texture and walls are grey.
+# apart by colour: tiles are bright pink to brown cushions, walls a light
+# grey, and holes show the background texture, darker or of another hue.
 slidable_cells() {
   import -window "$BOARD_ID" "$WORK/board.png" 2>/dev/null || return 0
   convert "$WORK/board.png" -scale "${COLS[CUR]}x${ROWS[CUR]}!" txt:- 2>/dev/null |
     awk -v C="${COLS[CUR]}" -v R="${ROWS[CUR]}" '
       NR > 1 { split($1, p, /[,:]/); gsub(/[(),]/, " ", $2); split($2, v, " ")
                tile[p[1], p[2]] = v[1] >= 115 && v[1] - v[2] >= 25
-               hole[p[1], p[2]] = !tile[p[1], p[2]] && (v[1] - v[2] > 5 || v[3] - v[1] > 5 || v[2] - v[1] > 5) }
+               lo = v[1]; hi = v[1]
+               for (i = 2; i <= 3; i++) { if (v[i] < lo) lo = v[i]; if (v[i] > hi) hi = v[i] }
+               hole[p[1], p[2]] = !tile[p[1], p[2]] && !(hi - lo <= 8 && lo >= 90) }
       END { for (r = 0; r < R; r++) for (c = 0; c < C; c++)
               if (tile[c, r] && (hole[c - 1, r] || hole[c + 1, r] || hole[c, r - 1] || hole[c, r + 1]))
                 print c, r }'

@@ -48,6 +48,8 @@ void DeclineSyncRequests(xcb_connection_t* c, xcb_window_t w)
     kept.erase(std::remove(kept.begin(), kept.end(), syncRequest), kept.end());
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, protocols, XCB_ATOM_ATOM, 32,
                         static_cast<uint32_t>(kept.size()), kept.data());
+    // Without the counter no window manager waits on one either.
+    xcb_delete_property(c, w, Atom(c, "_NET_WM_SYNC_REQUEST_COUNTER"));
 }
 
 } // namespace

@@ -125,8 +125,10 @@ UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void (*)(HWND, UINT, UI
     if (!slot) {
         auto fresh = std::make_unique<CTimerSlot>();
         fresh->nId = nIDEvent;
+        // Qt's default coarse timers, within 5 % of their period, settle on
+        // whole multiples of it, so that the game's timers come due together
+        // and an idle game wakes once where it would wake for each.
         fresh->pTimer = new QTimer(h->client.data());
-        fresh->pTimer->setTimerType(Qt::PreciseTimer);
         // Qt never piles up timer events: a tick missed while a handler
         // blocked arrives once, afterwards.
         QObject::connect(fresh->pTimer, &QTimer::timeout, [h, nIDEvent]() {

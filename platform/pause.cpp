@@ -1,5 +1,7 @@
 #include "platform/pause.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 
@@ -17,7 +19,11 @@ void Sleep(DWORD dwMilliseconds)
         Hook()(dwMilliseconds);
         return;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(dwMilliseconds));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(dwMilliseconds);
+    // The game waits anyway: the whole pages that the work before the pause
+    // freed go back to the system, inside the pause and not after it.
+    malloc_trim(0);
+    std::this_thread::sleep_until(end);
 }
 
 void SetSleepHook(CSleepHook hook)

@@ -55,6 +55,7 @@ struct CWindowHandle
     QPointer<CClientWidget> client;
     CRect insets;                         // frame widths: left, top, right, bottom
     QImage screen;                        // what the client area shows, under the shown bitmap
+    bool bScreenPlain = false;            // screen holds nothing but the face colour
     // The last picture a BitBlt put on the window from a DIB section is shown
     // straight from the section's own memory, not copied: shownRect (client
     // coordinates) shows the bitmap from shownOrigin on.  Anything else that
@@ -74,7 +75,12 @@ struct CWindowHandle
     bool IsTopLevel() const { return (style & WS_CHILD) == 0; }
     QWidget* OuterWidget() const;
     CWindowHandle* TopLevel();
+    // The screen image is made when something is drawn on the window or
+    // shows from it, at the client area's size and in the face colour.
     void EnsureScreen();
+    // Keeps an existing screen image at the client area's size; a plain one
+    // goes, since it comes back the same when needed.
+    void FitScreen();
     void ShowBitmap(CGdiBitmap* pBitmap, const QRect& area, const QPoint& origin);
     // Copies the shown bitmap into screen and forgets it.
     void FlattenShown();

@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <QThreadPool>
+#include <QtGlobal>
 
 void KeepFootprintSmall()
 {
@@ -15,4 +16,10 @@ void KeepFootprintSmall()
     // the game.  One thread does that work as well while the game's thread
     // waits for it.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
+    // The game has no glib sources and no GTK theme to serve: Qt's own event
+    // dispatcher runs each timer wake in about two thirds of the
+    // instructions of the glib main loop, and holds less memory.  A player's
+    // explicit choice stands.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
 }

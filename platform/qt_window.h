@@ -19,18 +19,37 @@
 #include "platform/wnd.h"
 
 class QEventLoop;
-class QTimer;
 class CClientWidget;
 class CFrameWidget;
 struct CGdiBitmap;
 
 enum class CWindowKind { Generic, Dialog, Static, Button };
 
+// Takes Qt's timer events for one timer of a window and delivers them as
+// WM_TIMER, with no QTimer and no signal in between: a tick runs fewer
+// instructions.
+class CTimerHost : public QObject
+{
+public:
+    CTimerHost(CWindowHandle* h, UINT_PTR nId);
+    // (Re)starts the period from now.
+    void Start(int nPeriodMs);
+    void Stop();
+
+protected:
+    void timerEvent(QTimerEvent* e) override;
+
+private:
+    CWindowHandle* m_pHandle;
+    UINT_PTR m_nId;
+    int m_nQtTimer = 0;
+};
+
 struct CTimerSlot
 {
     UINT_PTR nId = 0;
     int nPeriodMs = 0;
-    QTimer* pTimer = nullptr;
+    CTimerHost* pHost = nullptr;
     std::chrono::steady_clock::time_point due;
 
     ~CTimerSlot();

@@ -69,9 +69,11 @@ void CWindowHandle::EnsureScreen()
 
 void CWindowHandle::FitScreen()
 {
+    if (screen.isNull() || !client || screen.size() == client->size())
+        return;
     if (bScreenPlain)
         screen = QImage();
-    else if (!screen.isNull())
+    else
         EnsureScreen();
 }
 

@@ -137,8 +137,7 @@ BOOL CDC::TextOut(int x, int y, const char* psz, int nCount)
     if (!m_hDC || !psz || nCount < 0)
         return FALSE;
     const QString text = QString::fromUtf8(psz, nCount);
-    const QFontMetrics metrics(m_hDC->font);
-    const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
+    const QRect box(QPoint(x, y), TextExtent(m_hDC->font, text));
     const CPixelTarget target = m_hDC->Target();
     if (m_hDC->nBkMode == OPAQUE)
         FillRectInto(target, box, m_hDC->bkColor);
@@ -177,8 +176,8 @@ CSize CDC::GetTextExtent(const char* psz, int nCount) const
 {
     if (!m_hDC || !psz)
         return CSize();
-    const QFontMetrics metrics(m_hDC->font);
-    return CSize(metrics.horizontalAdvance(QString::fromUtf8(psz, nCount)), metrics.height());
+    const QSize extent = TextExtent(m_hDC->font, QString::fromUtf8(psz, nCount));
+    return CSize(extent.width(), extent.height());
 }
 
 CPoint CDC::MoveTo(int x, int y)

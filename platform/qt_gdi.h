@@ -86,6 +86,8 @@ struct CDeviceContext
 // target coordinates.  Returns the laid-out text's bounding rectangle.
 // The rectangle text takes when drawn into rect with these flags.
 QRect LaidOutText(const QFont& font, const QRect& rect, int flags, const QString& text);
+// A single line's advance and the font's height.
+QSize TextExtent(const QFont& font, const QString& text);
 QRect DrawTextInto(const CPixelTarget& target, const QFont& font, const QRect& rect, int flags,
                    const QString& text, COLORREF color);
 void FillRectInto(const CPixelTarget& target, const QRect& rect, COLORREF color);

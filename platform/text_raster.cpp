@@ -158,6 +158,39 @@ const CTextMask& TextMask(const QFont& font, const QSize& size, int flags, const
 
 } // namespace
 
+namespace {
+
+struct CTextExtent
+{
+    QFont font;
+    QString text;
+    QSize extent;
+};
+
+} // namespace
+
+// Measuring shapes the text anew each time (tens of thousands of
+// instructions for the marquee's "Order"), so each text is measured once.
+QSize TextExtent(const QFont& font, const QString& text)
+{
+    constexpr std::size_t kCapacity = 64;
+    static std::vector<CTextExtent> cache;
+    static std::size_t next = 0;
+    for (const CTextExtent& e : cache)
+        if (e.text == text && e.font == font)
+            return e.extent;
+    const QFontMetrics metrics(font);
+    CTextExtent e{font, text, QSize(metrics.horizontalAdvance(text), metrics.height())};
+    if (cache.size() < kCapacity) {
+        cache.push_back(std::move(e));
+        return cache.back().extent;
+    }
+    CTextExtent& slot = cache[next];
+    next = (next + 1) % kCapacity;
+    slot = std::move(e);
+    return slot.extent;
+}
+
 QRect LaidOutText(const QFont& font, const QRect& rect, int flags, const QString& text)
 {
     return TextMask(font, rect.size(), flags, text).laidOut.translated(rect.topLeft());

@@ -3,7 +3,6 @@
 #include <malloc.h>
 
 #include <QThreadPool>
-#include <QtGlobal>
 
 void KeepFootprintSmall()
 {
@@ -16,10 +15,8 @@ void KeepFootprintSmall()
     // the game.  One thread does that work as well while the game's thread
     // waits for it.
     QThreadPool::globalInstance()->setMaxThreadCount(1);
-    // The game has no glib sources and no GTK theme to serve: Qt's own event
-    // dispatcher runs each timer wake in about two thirds of the
-    // instructions of the glib main loop, and holds less memory.  A player's
-    // explicit choice stands.
-    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
-        qputenv("QT_NO_GLIB", "1");
+    // Qt's own event dispatcher (QT_NO_GLIB) would run a timer wake in two
+    // thirds of the glib main loop's instructions and hold 60 KiB less, but
+    // on X11 it maps the windows and shows the first board 30 ms later, and
+    // a wake costs the same time either way: the glib loop stays.
 }

@@ -118,8 +118,8 @@ int VexmoMain(int argc, char** argv)
     QApplication::setFont(DialogFont());
     if (HICON icon = LoadAppIcon(128)) {
         QIcon windowIcon;
-        windowIcon.addPixmap(QPixmap::fromImage(icon->big));
-        windowIcon.addPixmap(QPixmap::fromImage(icon->small));
+        windowIcon.addPixmap(IconPixmap(*icon, true));
+        windowIcon.addPixmap(IconPixmap(*icon, false));
         QApplication::setWindowIcon(windowIcon);
     }
     if (!g_pApp)

@@ -151,8 +151,8 @@ LRESULT ClassWindowProc(CWindowHandle* h, UINT message, WPARAM wParam, LPARAM lP
         slot = hIcon;
         if (h->frame && hIcon) {
             QIcon icon;
-            icon.addPixmap(QPixmap::fromImage(hIcon->big));
-            icon.addPixmap(QPixmap::fromImage(hIcon->small));
+            icon.addPixmap(IconPixmap(*hIcon, true));
+            icon.addPixmap(IconPixmap(*hIcon, false));
             h->frame->setWindowIcon(icon);
         }
         return reinterpret_cast<LRESULT>(old);

@@ -33,16 +33,26 @@ CPixelTarget CDeviceContext::ScreenTarget()
     if (!IsLiveHandle(pWindow))
         return t;
     pWindow->EnsureScreen();
+    // The caller may draw on it.
+    pWindow->bScreenPlain = false;
     QImage& screen = pWindow->screen;
     t.pBits = reinterpret_cast<std::uint32_t*>(screen.bits());
     t.nWidth = screen.width();
     t.nHeight = screen.height();
     t.nStride = static_cast<int>(screen.bytesPerLine() / 4);
     t.nTopByte = 0xFF000000u;
-    t.clip = QRect(0, 0, t.nWidth, t.nHeight);
-    if (kind == CDCKind::Paint)
-        t.clip &= paintClip;
+    t.clip = ScreenClip();
     return t;
+}
+
+QRect CDeviceContext::ScreenClip() const
+{
+    if (!IsLiveHandle(pWindow) || !pWindow->client)
+        return QRect();
+    QRect clip(QPoint(0, 0), pWindow->client->size().expandedTo(QSize(1, 1)));
+    if (kind == CDCKind::Paint)
+        clip &= paintClip;
+    return clip;
 }
 
 CDC::~CDC()
@@ -127,8 +137,7 @@ BOOL CDC::TextOut(int x, int y, const char* psz, int nCount)
     if (!m_hDC || !psz || nCount < 0)
         return FALSE;
     const QString text = QString::fromUtf8(psz, nCount);
-    const QFontMetrics metrics(m_hDC->font);
-    const QRect box(x, y, metrics.horizontalAdvance(text), metrics.height());
+    const QRect box(QPoint(x, y), TextExtent(m_hDC->font, text));
     const CPixelTarget target = m_hDC->Target();
     if (m_hDC->nBkMode == OPAQUE)
         FillRectInto(target, box, m_hDC->bkColor);
@@ -167,8 +176,8 @@ CSize CDC::GetTextExtent(const char* psz, int nCount) const
 {
     if (!m_hDC || !psz)
         return CSize();
-    const QFontMetrics metrics(m_hDC->font);
-    return CSize(metrics.horizontalAdvance(QString::fromUtf8(psz, nCount)), metrics.height());
+    const QSize extent = TextExtent(m_hDC->font, QString::fromUtf8(psz, nCount));
+    return CSize(extent.width(), extent.height());
 }
 
 CPoint CDC::MoveTo(int x, int y)
@@ -219,17 +228,19 @@ BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
     if (!m_hDC || !pSrcDC || !pSrcDC->m_hDC || dwRop != SRCCOPY || nWidth < 0 || nHeight < 0)
         return FALSE;
     CDeviceContext* pSrc = pSrcDC->m_hDC;
-    // A DIB section put on a window is shown from its own memory: no copy.
+    // A DIB section put on a window is shown from its own memory: no copy,
+    // and no screen image needed beneath it.
     const bool bShowDib = m_hDC->kind != CDCKind::Memory && pSrc->kind == CDCKind::Memory;
-    const CPixelTarget dst = bShowDib ? m_hDC->ScreenTarget() : m_hDC->Target();
+    const CPixelTarget dst = bShowDib ? CPixelTarget() : m_hDC->Target();
+    const QRect dstClip = bShowDib ? m_hDC->ScreenClip() : dst.clip;
     const CPixelTarget src = pSrc->Target();
     m_hDC->Touch(QRect(x, y, nWidth, nHeight));
-    if (!dst.pBits || !src.pBits)
+    if ((!bShowDib && !dst.pBits) || dstClip.isEmpty() || !src.pBits)
         return TRUE;
     // Clip once against the source picture and the destination's clip, then
     // copy whole rows.
     QRect area(x, y, nWidth, nHeight);
-    area &= dst.clip;
+    area &= dstClip;
     area &= QRect(0, 0, src.nWidth, src.nHeight).translated(x - xSrc, y - ySrc);
     const QPoint srcTopLeft(area.left() - x + xSrc, area.top() - y + ySrc);
     if (bShowDib)
@@ -300,7 +311,10 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd)
     // The background erase: the invalid part takes the window's face colour.
     // A shown bitmap it covers entirely needs no copy first.
     h->DropShownWithin(state->paintClip);
-    FillRectInto(state->ScreenTarget(), state->paintClip, kFaceColor);
+    const CPixelTarget erased = state->ScreenTarget();
+    FillRectInto(erased, state->paintClip, kFaceColor);
+    if (state->paintClip.contains(QRect(0, 0, erased.nWidth, erased.nHeight)))
+        h->bScreenPlain = true;
 }
 
 CPaintDC::~CPaintDC()

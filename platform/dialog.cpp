@@ -114,7 +114,7 @@ BOOL CDialog::CreateFromTemplate(CWindowHandle* pOwner, bool bModal)
                                             CRect(origin.x, origin.y, origin.x + width, origin.y + height),
                                             t->pszCaption, pOwner);
     if (HICON icon = LoadAppIcon(128))
-        h->frame->setWindowIcon(QIcon(QPixmap::fromImage(icon->big)));
+        h->frame->setWindowIcon(QIcon(IconPixmap(*icon, true)));
 
     for (int i = 0; i < t->nItems; ++i) {
         const CDialogItemTemplate& item = t->pItems[i];

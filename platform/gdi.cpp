@@ -34,6 +34,16 @@ int GetSystemMetrics(int nIndex)
     }
 }
 
+// --- icons -------------------------------------------------------------------
+
+const QPixmap& IconPixmap(CIconData& icon, bool big)
+{
+    QPixmap& pixmap = big ? icon.bigPixmap : icon.smallPixmap;
+    if (pixmap.isNull())
+        pixmap = QPixmap::fromImage(big ? icon.big : icon.small);
+    return pixmap;
+}
+
 // --- DIB sections -------------------------------------------------------------
 
 CGdiBitmap::~CGdiBitmap()

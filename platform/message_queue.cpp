@@ -1,6 +1,6 @@
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTimer>
+#include <QTimerEvent>
 
 #include "platform/qt_window.h"
 
@@ -46,7 +46,7 @@ BOOL PeekWindow(CWindowHandle* h, MSG* pMsg, UINT wMin, UINT wMax, UINT wRemove)
         }
         if (wRemove & PM_REMOVE) {
             slot->due = now + std::chrono::milliseconds(slot->nPeriodMs);
-            slot->pTimer->start(slot->nPeriodMs);
+            slot->pHost->Start(slot->nPeriodMs);
         }
         return TRUE;
     }
@@ -114,11 +114,49 @@ BOOL PeekMessage(MSG* pMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, U
     return FALSE;
 }
 
+CTimerHost::CTimerHost(CWindowHandle* h, UINT_PTR nId) : QObject(h->client.data()), m_pHandle(h), m_nId(nId)
+{
+}
+
+void CTimerHost::Start(int nPeriodMs)
+{
+    Stop();
+    // Qt's default coarse timers, within 5 % of their period, settle on
+    // whole multiples of it, so that the game's timers come due together
+    // and an idle game wakes once where it would wake for each.
+    m_nQtTimer = startTimer(nPeriodMs);
+}
+
+void CTimerHost::Stop()
+{
+    if (m_nQtTimer)
+        killTimer(m_nQtTimer);
+    m_nQtTimer = 0;
+}
+
+// Qt never piles up timer events: a tick missed while a handler blocked
+// arrives once, afterwards.
+void CTimerHost::timerEvent(QTimerEvent*)
+{
+    CWindowHandle* h = m_pHandle;
+    const UINT_PTR nId = m_nId;
+    // A tick during a pause stays due, to be delivered once after it.
+    if (!IsLiveHandle(h) || IsPaused())
+        return;
+    for (auto& s : h->timers) {
+        if (s->nId == nId) {
+            s->due = Clock::now() + std::chrono::milliseconds(s->nPeriodMs);
+            DeliverMessage(h, WM_TIMER, nId, 0);
+            return;
+        }
+    }
+}
+
 CTimerSlot::~CTimerSlot()
 {
     // The timer may be the one whose tick is being handled right now.
-    pTimer->stop();
-    pTimer->deleteLater();
+    pHost->Stop();
+    pHost->deleteLater();
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void (*)(HWND, UINT, UINT_PTR, DWORD))
@@ -134,28 +172,13 @@ UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void (*)(HWND, UINT, UI
     if (!slot) {
         auto fresh = std::make_unique<CTimerSlot>();
         fresh->nId = nIDEvent;
-        fresh->pTimer = new QTimer(h->client.data());
-        fresh->pTimer->setTimerType(Qt::PreciseTimer);
-        // Qt never piles up timer events: a tick missed while a handler
-        // blocked arrives once, afterwards.
-        QObject::connect(fresh->pTimer, &QTimer::timeout, [h, nIDEvent]() {
-            // A tick during a pause stays due, to be delivered once after it.
-            if (!IsLiveHandle(h) || IsPaused())
-                return;
-            for (auto& s : h->timers) {
-                if (s->nId == nIDEvent) {
-                    s->due = Clock::now() + std::chrono::milliseconds(s->nPeriodMs);
-                    DeliverMessage(h, WM_TIMER, nIDEvent, 0);
-                    return;
-                }
-            }
-        });
+        fresh->pHost = new CTimerHost(h, nIDEvent);
         slot = fresh.get();
         h->timers.push_back(std::move(fresh));
     }
     slot->nPeriodMs = period;
     slot->due = Clock::now() + std::chrono::milliseconds(period);
-    slot->pTimer->start(period);
+    slot->pHost->Start(period);
     return nIDEvent ? nIDEvent : 1;
 }
 

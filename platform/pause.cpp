@@ -1,5 +1,7 @@
 #include "platform/pause.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -24,6 +26,9 @@ void Sleep(DWORD dwMilliseconds)
     }
     using Clock = std::chrono::steady_clock;
     const auto end = Clock::now() + std::chrono::milliseconds(dwMilliseconds);
+    // The game waits anyway: the whole pages that the work before the pause
+    // freed go back to the system, inside the pause and not after it.
+    malloc_trim(0);
     if (!QCoreApplication::instance()) {
         std::this_thread::sleep_until(end);
         return;

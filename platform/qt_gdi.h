@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QImage>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 
@@ -25,7 +26,13 @@ struct CIconData
 {
     QImage big;   // 32 x 32, ARGB32
     QImage small; // 16 x 16, ARGB32
+    QPixmap bigPixmap;   // made on first use, then shared by every window
+    QPixmap smallPixmap;
 };
+
+// The icon's picture as a pixmap, converted once: the windows that show it
+// share that one rather than each holding a copy.
+const QPixmap& IconPixmap(CIconData& icon, bool big);
 
 // Where a DC's pixels go: rows of 32-bit words.  Pixels written to a window's
 // screen image carry 0xFF in their top byte; pixels written to a DIB keep the
@@ -68,6 +75,8 @@ struct CDeviceContext
     CPixelTarget Target();
     // A window's screen image as it is, with any shown bitmap still over it.
     CPixelTarget ScreenTarget();
+    // ScreenTarget's clip, without making the screen image.
+    QRect ScreenClip() const;
     void Touch(const QRect& r) { dirty |= r; }
 };
 
@@ -77,6 +86,8 @@ struct CDeviceContext
 // target coordinates.  Returns the laid-out text's bounding rectangle.
 // The rectangle text takes when drawn into rect with these flags.
 QRect LaidOutText(const QFont& font, const QRect& rect, int flags, const QString& text);
+// A single line's advance and the font's height.
+QSize TextExtent(const QFont& font, const QString& text);
 QRect DrawTextInto(const CPixelTarget& target, const QFont& font, const QRect& rect, int flags,
                    const QString& text, COLORREF color);
 void FillRectInto(const CPixelTarget& target, const QRect& rect, COLORREF color);

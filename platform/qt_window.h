@@ -19,18 +19,37 @@
 #include "platform/wnd.h"
 
 class QEventLoop;
-class QTimer;
 class CClientWidget;
 class CFrameWidget;
 struct CGdiBitmap;
 
 enum class CWindowKind { Generic, Dialog, Static, Button };
 
+// Takes Qt's timer events for one timer of a window and delivers them as
+// WM_TIMER, with no QTimer and no signal in between: a tick runs fewer
+// instructions.
+class CTimerHost : public QObject
+{
+public:
+    CTimerHost(CWindowHandle* h, UINT_PTR nId);
+    // (Re)starts the period from now.
+    void Start(int nPeriodMs);
+    void Stop();
+
+protected:
+    void timerEvent(QTimerEvent* e) override;
+
+private:
+    CWindowHandle* m_pHandle;
+    UINT_PTR m_nId;
+    int m_nQtTimer = 0;
+};
+
 struct CTimerSlot
 {
     UINT_PTR nId = 0;
     int nPeriodMs = 0;
-    QTimer* pTimer = nullptr;
+    CTimerHost* pHost = nullptr;
     std::chrono::steady_clock::time_point due;
 
     ~CTimerSlot();
@@ -55,6 +74,7 @@ struct CWindowHandle
     QPointer<CClientWidget> client;
     CRect insets;                         // frame widths: left, top, right, bottom
     QImage screen;                        // what the client area shows, under the shown bitmap
+    bool bScreenPlain = false;            // screen holds nothing but the face colour
     // The last picture a BitBlt put on the window from a DIB section is shown
     // straight from the section's own memory, not copied: shownRect (client
     // coordinates) shows the bitmap from shownOrigin on.  Anything else that
@@ -74,7 +94,12 @@ struct CWindowHandle
     bool IsTopLevel() const { return (style & WS_CHILD) == 0; }
     QWidget* OuterWidget() const;
     CWindowHandle* TopLevel();
+    // The screen image is made when something is drawn on the window or
+    // shows from it, at the client area's size and in the face colour.
     void EnsureScreen();
+    // Keeps an existing screen image at the client area's size; a plain one
+    // goes, since it comes back the same when needed.
+    void FitScreen();
     void ShowBitmap(CGdiBitmap* pBitmap, const QRect& area, const QPoint& origin);
     // Copies the shown bitmap into screen and forgets it.
     void FlattenShown();

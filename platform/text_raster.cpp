@@ -76,9 +76,56 @@ struct CTextMask
     QSize size;
     int flags = 0;
     QRect laidOut; // relative to the rectangle's top-left corner
-    QRect area;    // laidOut united with the rectangle, relative likewise
-    QImage mask;   // covers area; alpha 0x80 and more where a glyph is
+    QRect ink;     // the glyphs' pixels, relative likewise
+    QImage mask;   // covers ink, one byte a pixel: 0x80 and more where a glyph is
 };
+
+// The smallest rectangle holding every pixel of 0x80 and more.
+QRect InkBounds(const QImage& alpha)
+{
+    int left = alpha.width();
+    int right = -1;
+    int top = alpha.height();
+    int bottom = -1;
+    for (int y = 0; y < alpha.height(); ++y) {
+        const uchar* row = alpha.constScanLine(y);
+        for (int x = 0; x < alpha.width(); ++x) {
+            if (row[x] < 0x80)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The glyphs are rasterised without anti-aliasing and later written in the
+// one colour, so no pixel ever takes an in-between value.  Only the alpha of
+// the inked part is kept: a small fraction of the picture's memory, and no
+// paint engine stays with it.
+void RasteriseGlyphs(CTextMask& m, const QRect& rect)
+{
+    const QRect area = m.laidOut.united(rect);
+    QImage picture(area.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(m.font);
+        painter.setPen(Qt::white);
+        painter.translate(-area.topLeft());
+        painter.drawText(rect, m.flags, m.text);
+    }
+    const QImage alpha = picture.convertToFormat(QImage::Format_Alpha8);
+    const QRect ink = InkBounds(alpha);
+    if (ink.isEmpty())
+        return;
+    m.mask = alpha.copy(ink);
+    m.ink = ink.translated(area.topLeft());
+}
 
 const CTextMask& TextMask(const QFont& font, const QSize& size, int flags, const QString& text)
 {
@@ -96,20 +143,8 @@ const CTextMask& TextMask(const QFont& font, const QSize& size, int flags, const
     m.flags = flags;
     const QRect rect(QPoint(0, 0), size);
     m.laidOut = QFontMetrics(font).boundingRect(rect, flags, text);
-    m.area = m.laidOut.united(rect);
-    if (!text.isEmpty() && !m.area.isEmpty()) {
-        // The glyphs are rasterised without anti-aliasing and later written
-        // in the one colour, so no pixel ever takes an in-between value.
-        m.mask = QImage(m.area.size(), QImage::Format_ARGB32_Premultiplied);
-        m.mask.fill(Qt::transparent);
-        QPainter painter(&m.mask);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setRenderHint(QPainter::TextAntialiasing, false);
-        painter.setFont(font);
-        painter.setPen(Qt::white);
-        painter.translate(-m.area.topLeft());
-        painter.drawText(rect, flags, text);
-    }
+    if (!text.isEmpty() && !m.laidOut.united(rect).isEmpty())
+        RasteriseGlyphs(m, rect);
     if (cache.size() < kCapacity) {
         cache.reserve(kCapacity);
         cache.push_back(std::move(m));
@@ -123,6 +158,39 @@ const CTextMask& TextMask(const QFont& font, const QSize& size, int flags, const
 
 } // namespace
 
+namespace {
+
+struct CTextExtent
+{
+    QFont font;
+    QString text;
+    QSize extent;
+};
+
+} // namespace
+
+// Measuring shapes the text anew each time (tens of thousands of
+// instructions for the marquee's "Order"), so each text is measured once.
+QSize TextExtent(const QFont& font, const QString& text)
+{
+    constexpr std::size_t kCapacity = 64;
+    static std::vector<CTextExtent> cache;
+    static std::size_t next = 0;
+    for (const CTextExtent& e : cache)
+        if (e.text == text && e.font == font)
+            return e.extent;
+    const QFontMetrics metrics(font);
+    CTextExtent e{font, text, QSize(metrics.horizontalAdvance(text), metrics.height())};
+    if (cache.size() < kCapacity) {
+        cache.push_back(std::move(e));
+        return cache.back().extent;
+    }
+    CTextExtent& slot = cache[next];
+    next = (next + 1) % kCapacity;
+    slot = std::move(e);
+    return slot.extent;
+}
+
 QRect LaidOutText(const QFont& font, const QRect& rect, int flags, const QString& text)
 {
     return TextMask(font, rect.size(), flags, text).laidOut.translated(rect.topLeft());
@@ -135,17 +203,17 @@ QRect DrawTextInto(const CPixelTarget& target, const QFont& font, const QRect& r
     const QRect laidOut = m.laidOut.translated(rect.topLeft());
     if (!target.pBits || m.mask.isNull())
         return laidOut;
-    const QRect placed = m.area.translated(rect.topLeft());
+    const QRect placed = m.ink.translated(rect.topLeft());
     const QRect area = placed & target.clip;
     if (area.isEmpty())
         return laidOut;
     const std::uint32_t pixel = PixelOf(color, target.nTopByte);
     const int dx = area.left() - placed.left();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* in = reinterpret_cast<const std::uint32_t*>(m.mask.constScanLine(y - placed.top())) + dx;
+        const uchar* in = m.mask.constScanLine(y - placed.top()) + dx;
         std::uint32_t* out = target.Row(y) + area.left();
         for (int x = 0; x < area.width(); ++x)
-            if ((in[x] >> 24) >= 0x80)
+            if (in[x] >= 0x80)
                 out[x] = pixel;
     }
     return laidOut;

@@ -114,7 +114,6 @@ void CClientWidget::paintEvent(QPaintEvent* e)
     CWindowHandle* h = m_pHandle;
     if (!h)
         return;
-    h->EnsureScreen();
     if (!h->bPresentOnly || !h->presentRect.contains(e->rect())) {
         h->paintRect = e->rect();
         const bool wasPresenting = h->bPresentOnly;
@@ -129,8 +128,10 @@ void CClientWidget::paintEvent(QPaintEvent* e)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect shown = h->pShownBitmap ? h->shownRect & e->rect() : QRect();
-    if (shown != e->rect())
+    if (shown != e->rect()) {
+        h->EnsureScreen();
         painter.drawImage(e->rect(), h->screen, e->rect());
+    }
     if (shown.isEmpty())
         return;
     // The DIB section's memory as it is: a 32-bit word per pixel whose pad
@@ -144,7 +145,7 @@ void CClientWidget::paintEvent(QPaintEvent* e)
 void CClientWidget::resizeEvent(QResizeEvent* e)
 {
     if (m_pHandle)
-        m_pHandle->EnsureScreen();
+        m_pHandle->FitScreen();
     QWidget::resizeEvent(e);
 }
 

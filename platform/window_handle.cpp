@@ -54,6 +54,8 @@ void CWindowHandle::EnsureScreen()
     const QSize size = client->size();
     if (screen.size() == size)
         return;
+    if (screen.isNull())
+        bScreenPlain = true;
     QImage fresh(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     fresh.fill(QColor(GetRValue(kFaceColor), GetGValue(kFaceColor), GetBValue(kFaceColor)));
     if (!screen.isNull()) {
@@ -66,6 +68,16 @@ void CWindowHandle::EnsureScreen()
     screen = std::move(fresh);
 }
 
+void CWindowHandle::FitScreen()
+{
+    if (screen.isNull() || !client || screen.size() == client->size())
+        return;
+    if (bScreenPlain)
+        screen = QImage();
+    else
+        EnsureScreen();
+}
+
 void CWindowHandle::ShowBitmap(CGdiBitmap* pBitmap, const QRect& area, const QPoint& origin)
 {
     if (area.isEmpty())
@@ -76,6 +88,10 @@ void CWindowHandle::ShowBitmap(CGdiBitmap* pBitmap, const QRect& area, const QPo
     pShownBitmap = pBitmap;
     shownRect = area;
     shownOrigin = origin;
+    // Nothing of the screen image shows around a picture that covers the
+    // whole client area: it goes, and comes back face-coloured when drawn on.
+    if (client && area.contains(QRect(QPoint(0, 0), client->size())))
+        screen = QImage();
 }
 
 void CWindowHandle::FlattenShown()
@@ -83,6 +99,7 @@ void CWindowHandle::FlattenShown()
     if (!pShownBitmap)
         return;
     EnsureScreen();
+    bScreenPlain = false;
     CPixelTarget dst;
     dst.pBits = reinterpret_cast<std::uint32_t*>(screen.bits());
     dst.nWidth = screen.width();
@@ -161,7 +178,6 @@ CWindowHandle* CreateTopLevelWindow(CWnd* pWnd, CWindowKind kind, DWORD style, D
         pOwner->frame->winId();
         h->frame->windowHandle()->setTransientParent(pOwner->frame->windowHandle());
     }
-    h->EnsureScreen();
     Register(h);
     if (pWnd)
         pWnd->m_hWnd = h;
@@ -191,7 +207,6 @@ CWindowHandle* CreateChildWindow(CWnd* pWnd, CWindowKind kind, DWORD style, int 
     if (kind == CWindowKind::Static && !(style & SS_NOTIFY))
         h->client->setAttribute(Qt::WA_TransparentForMouseEvents);
     h->client->setFocusPolicy(Qt::NoFocus);
-    h->EnsureScreen();
     Register(h);
     // A Qt child that is neither shown nor hidden appears with its parent;
     // a control without WS_VISIBLE must stay hidden.

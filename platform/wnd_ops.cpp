@@ -52,7 +52,7 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
     } else if (h->client) {
         h->client->setGeometry(x, y, nWidth, nHeight);
     }
-    h->EnsureScreen();
+    h->FitScreen();
     if (bRepaint && h->client)
         h->client->update();
 }

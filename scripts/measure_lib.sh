@@ -124,6 +124,15 @@ waits_for_exit() {
 
 cpu_ticks() { sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | awk '{ print $12 + $13 }'; }
 vm_hwm_kb() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status" 2>/dev/null; }
+rollup_kb() { awk -v k="$2:" '$1 == k { print $2 }' "/proc/$1/smaps_rollup" 2>/dev/null; }
+
+# Sets hwm (peak RSS), pss and anon (anonymous memory: private pages with no
+# file behind them), all in kB and read at one moment.
+read_memory() {
+  hwm=$(vm_hwm_kb "$1" || true)
+  pss=$(rollup_kb "$1" Pss || true)
+  anon=$(rollup_kb "$1" Anonymous || true)
+}
 
 # A sleep that a signal cuts short: bash runs its traps only once a
 # foreground command is over, but at once during wait.
@@ -175,11 +184,11 @@ menu_keys() {
 
 # Ends Vexmo as a player would: right click on the board, then "Exit", the
 # menu's last item.  The peak memory is read once the menu is open, just
-# before the click that ends the game.  Sets hwm and exit_path.
+# before the click that ends the game.  Sets hwm, pss, anon and exit_path.
 exit_through_menu() {
   local pid=$1 board=$2 probe_pid=$3 menu mx my mw mh
   menu=$(open_menu "$pid" "$board")
-  hwm=$(vm_hwm_kb "$pid" || true)
+  read_memory "$pid"
   exit_path="menu-click"
   if [ -n "$menu" ]; then
     # The last item sits at the menu's bottom edge, above a few pixels of frame.
@@ -229,7 +238,7 @@ show_marquee() {
 # The peers end on the window manager's close request to their window.
 exit_through_close() {
   local pid=$1 probe_pid=$2 win
-  hwm=$(vm_hwm_kb "$pid" || true)
+  read_memory "$pid"
   exit_path="close-request"
   for win in $("$probe" list "$pid" | awk '{ print $1 }'); do "$probe" close "$win"; done
   waits_for_exit "$probe_pid" 10
@@ -301,7 +310,7 @@ measure_run() {
     fi
   fi
   [ "$with_cpu" = 1 ] && idle_cpu_percent "$cpid"
-  hwm="" exit_path=""
+  hwm="" pss="" anon="" exit_path=""
   case $name in
     vexmo*) exit_through_menu "$cpid" "$board" "$probe_pid" || true ;;
     *) exit_through_close "$cpid" "$probe_pid" || true ;;
@@ -317,13 +326,15 @@ measure_run() {
     echo "the X server ended during the run" >&2
     return 2
   fi
-  printf 'mapped %s ms%s, peak %s kB%s%s, exit %s (status %s)\n' "$mapped" \
-    "${pixel:+, board $pixel ms}" "$hwm" "${marquee_mixes:+, marquee after $marquee_mixes mixes}" \
+  printf 'mapped %s ms%s, peak %s kB, PSS %s kB, anonymous %s kB%s%s, exit %s (status %s)\n' "$mapped" \
+    "${pixel:+, board $pixel ms}" "$hwm" "$pss" "$anon" "${marquee_mixes:+, marquee after $marquee_mixes mixes}" \
     "${cpu:+, idle CPU $cpu %}" "$exit_path" "$rc" >&2
   if [ "$counted" = 1 ]; then
     record "$name" mapped "$mapped"
     record "$name" pixel "$pixel"
     record "$name" hwm "$hwm"
+    record "$name" pss "$pss"
+    record "$name" anon "$anon"
     record "$name" cpu "$cpu"
     record "$name" exit "$exit_path"
   fi
@@ -361,8 +372,8 @@ print_table() {
     "Xvfb $DISPLAY 1280x1024x24, no window manager; load average $(cut -d' ' -f1-3 /proc/loadavg)."
   echo "Median (min–max) over the runs; idle CPU as CPU time per minute and as a share of one core."
   echo
-  echo "| program | windows mapped | first solved board | peak RSS | idle CPU (Vexmo: marquee hidden) | idle CPU, marquee running | exit |"
-  echo "|---|---|---|---|---|---|---|"
+  echo "| program | windows mapped | first solved board | peak RSS | PSS | anonymous | idle CPU (Vexmo: marquee hidden) | idle CPU, marquee running | exit |"
+  echo "|---|---|---|---|---|---|---|---|---|"
   for name in "$@"; do
     case $name in
       vexmo) label="Vexmo"; windows="8 windows" ;;
@@ -376,10 +387,12 @@ print_table() {
     fi
     local exits="–"
     [ -s "$work/res.$name.exit" ] && exits=$(sort "$work/res.$name.exit" | uniq -c | awk '{ printf "%s%s×%s", (NR > 1 ? ", " : ""), $1, $2 }')
-    printf '| %s (%s) | %s | %s | %s | %s | %s | %s |\n' "$label" "$windows" \
+    printf '| %s (%s) | %s | %s | %s | %s | %s | %s | %s | %s |\n' "$label" "$windows" \
       "$(summary "$work/res.$name.mapped" 1 "%.0f" " ms")" \
       "$(summary "$work/res.$name.pixel" 1 "%.0f" " ms")" \
       "$(summary "$work/res.$name.hwm" 0.0009765625 "%.1f" " MiB")" \
+      "$(summary "$work/res.$name.pss" 0.0009765625 "%.1f" " MiB")" \
+      "$(summary "$work/res.$name.anon" 0.0009765625 "%.1f" " MiB")" \
       "$(cpu_summary "$work/res.$name.cpu")" \
       "$marquee" "$exits"
   done

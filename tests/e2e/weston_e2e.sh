@@ -37,17 +37,24 @@ for _ in $(seq 100); do
 done
 [ -n "$board" ] || fail "no 200 x 160 board among: $(windows | tr '\n' ';')"
 read -r BOARD_ID L T <<<"$board"
-[ "$L $T" = "60 65" ] || fail "the board stands at $L $T, not where the layout keeps it (60 65)"
+# Most starts weston leaves the board where the game put it; some starts it
+# puts the board at its own spot too.
+case "$L $T" in
+  "60 65") where="the board stands at (60, 65)" ;;
+  "32 32") where="weston put the board at (32, 32) too" ;;
+  *) fail "the board stands at $L $T, neither where the game put it (60 65) nor at weston's (32 32)" ;;
+esac
 sleep 0.5  # any late placement by the compositor
 others=$(windows | awk -v b="$BOARD_ID" '$1 != b {print $2, $3, $4, $5}' | sort)
 
-# The layout's places around a 200 x 160 board at (60, 65), panel 141 x 48.
+# The layout's places around a 200 x 160 board at (60, 65), panel 141 x 48
+# (the place the game gives the board, wherever weston put it).
 laid_out=$(printf '%s\n' "60 231 141 48" "36 49 248 10" "36 285 248 10" "36 65 16 214" \
   "268 65 16 214" "12 49 16 246" "292 49 16 246" | sort)
 # What weston 10 does: every one of them at (32, 32), sizes kept.
 at_32=$(echo "$laid_out" | awk '{print 32, 32, $3, $4}' | sort)
 if [ "$others" = "$at_32" ]; then
-  pass "weston: the board stands at (60, 65); weston puts the panel and the six strips at (32, 32)"
+  pass "weston: $where; weston puts the panel and the six strips at (32, 32)"
 elif [ "$others" = "$laid_out" ]; then
   fail "weston now lets the cluster form around the board: update the README's word on Wayland desktops and this test"
 else

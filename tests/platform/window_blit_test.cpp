@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -23,15 +25,31 @@ const COLORREF kFace = RGB(192, 192, 192);
 const std::uint32_t kRedDib = 0x00FF0000u;   // pad byte 0, as the game writes it
 const std::uint32_t kGreenDib = 0x0000FF00u;
 
-// An exposed window without controls, and a red 8 x 4 picture.
+// An exposed window without controls, a red 8 x 4 picture and a red one
+// that covers the whole client area.
 struct CBlitWindow
 {
     CDialog dlg;
     CCanvas red{8, 4, kRedDib};
+    std::unique_ptr<CCanvas> cover;
 
     CBlitWindow()
     {
         dlg.CreateIndirect(&kEmptyDialog);
+        PumpWaitingMessages();
+        CRect client;
+        dlg.GetClientRect(&client);
+        cover = std::make_unique<CCanvas>(client.Width(), client.Height(), kRedDib);
+    }
+
+    void BlitCover() { Blit(*cover, 0, 0, cover->nWidth, cover->nHeight); }
+
+    // The window grown by 4 pixels each way.
+    void Grow()
+    {
+        CRect outer;
+        dlg.GetWindowRect(&outer);
+        dlg.MoveWindow(outer.left, outer.top, outer.Width() + 4, outer.Height() + 4, TRUE);
         PumpWaitingMessages();
     }
 
@@ -119,6 +137,28 @@ const CShowCase kShowCases[] = {
          w.Blit(green, 1, 1, 2, 2);
      },
      7, 3, RGB(255, 0, 0)},
+    // Under a picture that covers the client area the window keeps no image
+    // of its own; whatever shows around or over it later must still be right.
+    {"CoveringPictureShows", [](CBlitWindow& w) { w.BlitCover(); }, 0, 0, RGB(255, 0, 0)},
+    // The repaint of a resized window erases it, picture and all.
+    {"GrowingErasesTheCoveringPicture",
+     [](CBlitWindow& w) {
+         w.BlitCover();
+         w.Grow();
+     },
+     1, 1, kFace},
+    {"DrawingOverCoveringPictureKeepsTheRest",
+     [](CBlitWindow& w) {
+         w.BlitCover();
+         w.Fill(1, 1, 2, 2, RGB(0, 0, 255));
+     },
+     5, 3, RGB(255, 0, 0)},
+    {"DeletedCoveringPictureStaysShown",
+     [](CBlitWindow& w) {
+         w.BlitCover();
+         w.cover.reset();
+     },
+     5, 3, RGB(255, 0, 0)},
     {"WholeBlitReplacesThePicture",
      [](CBlitWindow& w) {
          CCanvas green(8, 4, kGreenDib);
@@ -151,6 +191,16 @@ TEST_P(WindowBlitTest, ScreenAndWindowDcAgree)
 
 INSTANTIATE_TEST_SUITE_P(Cases, WindowBlitTest, ::testing::ValuesIn(kShowCases),
                          [](const ::testing::TestParamInfo<CShowCase>& info) { return info.param.name; });
+
+// The window's own image would only ever be hidden under the picture.
+TEST(WindowBlitMemoryTest, CoveringPictureLeavesTheWindowNoImage)
+{
+    CBlitWindow w;
+    w.BlitCover();
+    EXPECT_TRUE(w.dlg.m_hWnd->screen.isNull());
+    w.Fill(0, 0, 1, 1, RGB(0, 0, 255));
+    EXPECT_FALSE(w.dlg.m_hWnd->screen.isNull());
+}
 
 TEST(WindowBlitMemoryTest, ShowingLeavesThePictureMemoryAlone)
 {

@@ -207,3 +207,48 @@ marquee_pixels() {
 pixel() { convert "$WORK/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:; }
 
 click() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
+
+# strip_places <L> <T> <W> <H> <panel height> [scale]: "x y w h" of the six
+# strips the layout puts around a W x H board at (L, T), every distance
+# times the screen's scale.
+strip_places() {
+  local L=$1 T=$2 W=$3 H=$4 Ph=$5 s=${6:-1}
+  local R=$((L + W)) B=$((T + H + 6 * s + Ph))
+  printf '%s\n' \
+    "$((L - 24 * s)) $((T - 16 * s)) $((W + 48 * s)) $((10 * s))" \
+    "$((L - 24 * s)) $((B + 6 * s)) $((W + 48 * s)) $((10 * s))" \
+    "$((L - 24 * s)) $T $((16 * s)) $((B - T))" \
+    "$((R + 8 * s)) $T $((16 * s)) $((B - T))" \
+    "$((L - 48 * s)) $((T - 16 * s)) $((16 * s)) $((B - T + 32 * s))" \
+    "$((R + 32 * s)) $((T - 16 * s)) $((16 * s)) $((B - T + 32 * s))"
+}
+
+# Waits for the solved board (the marquee runs only while the board is in
+# order), then for the shuffle that follows the two-second look at it.
+wait_solved_then_mixed() {
+  local seen=0
+  for _ in $(seq 100); do
+    shot solved windows
+    [ "$(marquee_pixels solved)" -gt 20 ] && { seen=1; break; }
+    sleep 0.05
+  done
+  [ "$seen" -eq 1 ] || fail "the solved board's marquee never showed"
+  for _ in $(seq 100); do
+    sleep 0.1
+    shot mixed
+    [ "$(marquee_pixels mixed)" -eq 0 ] && break
+  done
+  [ "$(marquee_pixels mixed)" -eq 0 ] || fail "the marquee still runs after the shuffle"
+  # What the player sees follows: a compositor once kept the hidden
+  # marquee on the screen for good.  A busy machine slows the compositor.
+  local waited=0
+  while [ "$(marquee_pixels mixed screen)" -ne 0 ] && [ "$waited" -lt 100 ]; do
+    sleep 0.1
+    shot mixed
+    waited=$((waited + 1))
+  done
+  [ "$(marquee_pixels mixed screen)" -eq 0 ] ||
+    fail "the screen still shows the marquee $waited tries after the shuffle"
+  sleep 0.5  # the rest of the hundred shown passes
+  shot mixed
+}

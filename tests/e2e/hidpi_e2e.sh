@@ -10,21 +10,6 @@ VEXMO=$1
 X11PROBE=$2
 . "$(dirname "$0")/e2e_lib.sh"
 
-# Waits for the first board's look at the solved board and its shuffle.
-wait_shuffled() {
-  for _ in $(seq 100); do
-    shot s
-    [ "$(marquee_pixels s)" -gt 20 ] && break
-    sleep 0.05
-  done
-  for _ in $(seq 100); do
-    sleep 0.1
-    shot s
-    [ "$(marquee_pixels s)" -eq 0 ] && break
-  done
-  sleep 0.5
-}
-
 # run_at <factor> <name>: the first shuffled board and the panel as the
 # windows show them, in device pixels; leaves BOARD_* and PANEL_* set.
 run_at() {
@@ -41,7 +26,7 @@ run_at() {
   [ -n "$BOARD_ID" ] || fail "${factor}x: no $((200 * factor)) x $((160 * factor)) board among: $(tr '\n' ';' <<<"$list")"
   read -r PANEL_ID PANEL_X PANEL_Y PANEL_W PANEL_H <<<"$(awk -v x="$BOARD_X" -v b="$BOARD_ID" \
     '$2 == x && $1 != b && $4 > 32' <<<"$list")"
-  wait_shuffled
+  wait_solved_then_mixed
   import -window "$BOARD_ID" "$WORK/$name.board.png"
   import -window "$PANEL_ID" "$WORK/$name.panel.png"
   LAYOUT=$(awk -v b="$BOARD_ID" '$1 != b {print $2, $3, $4, $5}' <<<"$list" | sort)
@@ -74,15 +59,9 @@ new=$(comm -13 <(colours one.panel) <(colours two.panel))
 pass "2x: the panel and its text are exactly the 1x panel doubled, as sharp"
 
 # The layout's rules in device pixels: every distance doubled.
-L=$BOARD_X T=$BOARD_Y W=$BOARD_W H=$BOARD_H
-R=$((L + W)) B=$((T + H + 12 + PANEL_H))
-expected=$(printf '%s\n' \
-  "$L $((T + H + 12)) $PANEL_W $PANEL_H" \
-  "$((L - 48)) $((T - 32)) $((W + 96)) 20" \
-  "$((L - 48)) $((B + 12)) $((W + 96)) 20" \
-  "$((L - 48)) $T 32 $((B - T))" \
-  "$((R + 16)) $T 32 $((B - T))" \
-  "$((L - 96)) $((T - 32)) 32 $((B - T + 64))" \
-  "$((R + 64)) $((T - 32)) 32 $((B - T + 64))" | sort)
+expected=$({
+  echo "$BOARD_X $((BOARD_Y + BOARD_H + 12)) $PANEL_W $PANEL_H"
+  strip_places "$BOARD_X" "$BOARD_Y" "$BOARD_W" "$BOARD_H" "$PANEL_H" 2
+} | sort)
 [ "$LAYOUT" = "$expected" ] || fail "2x layout: $(tr '\n' ';' <<<"$LAYOUT") expected: $(tr '\n' ';' <<<"$expected")"
 pass "2x: the panel and the strips stand around the board at twice the layout's distances"

@@ -10,49 +10,10 @@ REF=$3
 . "$(dirname "$0")/e2e_lib.sh"
 . "$(dirname "$0")/wm_checks.sh"
 
-# Waits for the solved board (the marquee runs only while the board is in
-# order), then for the shuffle that follows the two-second look at it.
-wait_solved_then_mixed() {
-  local seen=0
-  for _ in $(seq 100); do
-    shot solved windows
-    [ "$(marquee_pixels solved)" -gt 20 ] && { seen=1; break; }
-    sleep 0.05
-  done
-  [ "$seen" -eq 1 ] || fail "the solved board's marquee never showed"
-  for _ in $(seq 100); do
-    sleep 0.1
-    shot mixed
-    [ "$(marquee_pixels mixed)" -eq 0 ] && break
-  done
-  [ "$(marquee_pixels mixed)" -eq 0 ] || fail "the marquee still runs after the shuffle"
-  # What the player sees follows: a compositor once kept the hidden
-  # marquee on the screen for good.  A busy machine slows the compositor.
-  local waited=0
-  while [ "$(marquee_pixels mixed screen)" -ne 0 ] && [ "$waited" -lt 100 ]; do
-    sleep 0.1
-    shot mixed
-    waited=$((waited + 1))
-  done
-  [ "$(marquee_pixels mixed screen)" -eq 0 ] ||
-    fail "the screen still shows the marquee $waited tries after the shuffle"
-  sleep 0.5  # the rest of the hundred shown passes
-  shot mixed
-}
-
-
 expect_layout_around_board() {
   local strips expected
   strips=$(windows | awk -v b="$BOARD_ID" -v p="$PANEL_ID" '$1 != b && $1 != p {print $2, $3, $4, $5}' | sort)
-  local L=$BOARD_X T=$BOARD_Y W=$BOARD_W H=$BOARD_H
-  local R=$((L + W)) B=$((T + H + 6 + PANEL_H))
-  expected=$(printf '%s\n' \
-    "$((L - 24)) $((T - 16)) $((W + 48)) 10" \
-    "$((L - 24)) $((B + 6)) $((W + 48)) 10" \
-    "$((L - 24)) $T 16 $((B - T))" \
-    "$((R + 8)) $T 16 $((B - T))" \
-    "$((L - 48)) $((T - 16)) 16 $((B - T + 32))" \
-    "$((R + 32)) $((T - 16)) 16 $((B - T + 32))" | sort)
+  expected=$(strip_places "$BOARD_X" "$BOARD_Y" "$BOARD_W" "$BOARD_H" "$PANEL_H" | sort)
   [ "$strips" = "$expected" ] || fail "strips at: $(echo "$strips" | tr '\n' ';') expected: $(echo "$expected" | tr '\n' ';')"
 }
 

@@ -49,8 +49,7 @@ others=$(windows | awk -v b="$BOARD_ID" '$1 != b {print $2, $3, $4, $5}' | sort)
 
 # The layout's places around a 200 x 160 board at (60, 65), panel 141 x 48
 # (the place the game gives the board, wherever weston put it).
-laid_out=$(printf '%s\n' "60 231 141 48" "36 49 248 10" "36 285 248 10" "36 65 16 214" \
-  "268 65 16 214" "12 49 16 246" "292 49 16 246" | sort)
+laid_out=$({ echo "60 231 141 48"; strip_places 60 65 200 160 48; } | sort)
 # What weston 10 does: every one of them at (32, 32), sizes kept.
 at_32=$(echo "$laid_out" | awk '{print 32, 32, $3, $4}' | sort)
 if [ "$others" = "$at_32" ]; then

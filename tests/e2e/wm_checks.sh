@@ -39,10 +39,9 @@ on_screen() { [ "$1" -ge 0 ] && [ "$2" -ge 0 ] && [ $(($1 + $3)) -le $SCREEN_W ]
 # put it around the board as the board stands now, except a window whose
 # place is not wholly on the screen, which the window manager may hold back.
 expect_cluster_whole() {
-  local what=$1 L T W H Pw Ph R B rect unmatched actual
+  local what=$1 L T W H Pw Ph rect unmatched actual
   read -r L T W H <<<"$(geometry_of "$BOARD_ID")"
   read -r _ _ Pw Ph <<<"$(geometry_of "$PANEL_ID")"
-  R=$((L + W)); B=$((T + H + 6 + Ph))
   actual=$(for s in $(strip_ids); do geometry_of "$s"; done)
   unmatched=0
   while read -r rect; do
@@ -50,13 +49,7 @@ expect_cluster_whole() {
     # shellcheck disable=SC2086
     on_screen $rect && fail "$WM, $what: no strip at $rect; strips at: $(tr '\n' ';' <<<"$actual") (board $L $T)"
     unmatched=$((unmatched + 1))
-  done < <(printf '%s\n' \
-    "$((L - 24)) $((T - 16)) $((W + 48)) 10" \
-    "$((L - 24)) $((B + 6)) $((W + 48)) 10" \
-    "$((L - 24)) $T 16 $((B - T))" \
-    "$((R + 8)) $T 16 $((B - T))" \
-    "$((L - 48)) $((T - 16)) 16 $((B - T + 32))" \
-    "$((R + 32)) $((T - 16)) 16 $((B - T + 32))")
+  done < <(strip_places "$L" "$T" "$W" "$H" "$Ph")
   if [ "$(geometry_of "$PANEL_ID")" != "$L $((T + H + 6)) $Pw $Ph" ] && on_screen "$L" $((T + H + 6)) "$Pw" "$Ph"; then
     fail "$WM, $what: the panel is at $(geometry_of "$PANEL_ID"), not under the board at $L $T"
   fi

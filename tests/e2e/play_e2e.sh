@@ -109,6 +109,7 @@ pass "dragging any strip by (+15, -7) moves all eight windows by exactly that, a
 
 if [ "$WM" != none ]; then
   expect_board_focused "after start-up"
+  expect_no_sync_protocol
   expect_activation_focuses_board
   drags_past_the_edges
 fi

@@ -14,7 +14,7 @@ X11PROBE=$2
 
 # Pointer input through XTest crashes weston's headless XWayland, and the
 # keyboard reaches no window there: this test only looks and closes.
-weston --backend=headless-backend.so --xwayland --socket="vexmo-e2e-$$" --idle-time=0 \
+setsid weston --backend=headless-backend.so --xwayland --socket="vexmo-e2e-$$" --idle-time=0 \
   --width=1024 --height=768 >"$WORK/weston.log" 2>&1 &
 WM_PID=$!
 display=

@@ -28,6 +28,19 @@ expect_activation_focuses_board() {
   expect_board_focused "after the window manager activates it"
 }
 
+# A compositing window manager holds back the pictures of a window that
+# offers the sync protocol until it answers, and the game does not answer
+# while it pauses; so none of the eight offers it.
+expect_no_sync_protocol() {
+  local w props
+  for w in $(windows | cut -d' ' -f1); do
+    props=$(xprop -id "$w" WM_PROTOCOLS _NET_WM_SYNC_REQUEST_COUNTER)
+    grep -q '_NET_WM_SYNC_REQUEST\b' <<<"$props" && fail "$WM: window $w offers the sync protocol: $props"
+    grep -q '_NET_WM_SYNC_REQUEST_COUNTER(' <<<"$props" && fail "$WM: window $w has a sync counter: $props"
+  done
+  pass "$WM: none of the eight windows offers the sync protocol"
+}
+
 strip_ids() { windows | awk -v b="$BOARD_ID" -v p="$PANEL_ID" '$1 != b && $1 != p {print $1}'; }
 
 geometry_of() { windows | awk -v w="$1" '$1 == w {print $2, $3, $4, $5}'; }

@@ -130,7 +130,7 @@ BOOL CDialog::CreateFromTemplate(CWindowHandle* pOwner, bool bModal)
     CWindowHandle* h = CreateTopLevelWindow(this, CWindowKind::Dialog, t->style, t->exStyle,
                                             CRect(origin.x, origin.y, origin.x + width, origin.y + height),
                                             t->pszCaption, pOwner);
-    if (HICON icon = LoadAppIcon(128))
+    if (HICON icon = LoadProgramIcon())
         h->frame->setWindowIcon(QIcon(IconPixmap(*icon, true)));
 
     for (int i = 0; i < t->nItems; ++i) {

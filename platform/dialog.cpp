@@ -16,21 +16,21 @@ int MulDiv(int a, int b, int c)
     return static_cast<int>(p >= 0 ? (p + c / 2) / c : -((-p + c / 2) / c));
 }
 
-// The dialog font's metrics: 4 horizontal dialog units are 6 pixels and
-// 8 vertical ones 13 pixels.
-constexpr int kPixelsPerXUnits = 6;
+// The dialog font's metrics: kXUnits horizontal dialog units are kXPixels
+// pixels, kYUnits vertical ones kYPixels.
 constexpr int kXUnits = 4;
-constexpr int kPixelsPerYUnits = 13;
+constexpr int kXPixels = 6;
 constexpr int kYUnits = 8;
+constexpr int kYPixels = 13;
 
 int XUnitsToPixels(int x)
 {
-    return MulDiv(x, kPixelsPerXUnits, kXUnits);
+    return MulDiv(x, kXPixels, kXUnits);
 }
 
 int YUnitsToPixels(int y)
 {
-    return MulDiv(y, kPixelsPerYUnits, kYUnits);
+    return MulDiv(y, kYPixels, kYUnits);
 }
 
 // Position and size are converted each on its own, as the dialog manager

@@ -40,9 +40,9 @@ void CTile::Draw(CMatrixView<CColor>& picture, int w, int h,
 }
 
 // One frame of a slide.  The position starts half-way between the two places
-// at kSlideFirstStep and reaches the other place as the step runs down; both divisions
-// truncate toward zero, which is why a slide left and a slide right are not
-// mirror images.  A hole paints both places, so the moving face drawn after
+// at kSlideFirstStep and reaches the other place as the step runs down; both
+// divisions truncate toward zero, which is why a slide left and a slide right
+// are not mirror images.  A hole paints both places, so the moving face drawn after
 // it never leaves a trail.
 void CTile::DrawStep(CMatrixView<CColor>& picture, int w, int h, CVec2 other, int step,
                      const CMatrixView<CColor>& background) const

@@ -10,8 +10,8 @@ CMainDlg::CMainDlg(CWnd* pParent)
 {
     m_hIcon = LoadAppIcon(IDI_ICON);
     m_pStrips = new CStripDlg[STRIP_COUNT];
-    m_nTileWidth = 50;
-    m_nTileHeight = 40;
+    m_nTileWidth = kGameTileWidth;
+    m_nTileHeight = kGameTileHeight;
     BuildLevelCatalogue(m_levels);
 }
 

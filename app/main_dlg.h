@@ -37,7 +37,7 @@ public:
     CPanelDlg m_panel;
     CDibView m_display;
     HICON m_hIcon = nullptr;
-    UINT_PTR m_nTimer = 0;
+    UINT_PTR m_nTimer = 0; // the start-up timer's id; never killed, so never read
     CBoard m_board;
     int m_nCols = 0;
     int m_nRows = 0;

@@ -1,6 +1,11 @@
 #include "app/vexmo_app.h"
 
 #include "app/main_dlg.h"
+#include "res/resource.h"
+
+CVexmoApp::CVexmoApp() : CWinApp(nullptr, IDI_ICON)
+{
+}
 
 BOOL CVexmoApp::InitInstance()
 {

@@ -6,6 +6,6 @@
 class CVexmoApp : public CWinApp
 {
 public:
-    CVexmoApp() = default;
+    CVexmoApp();
     BOOL InitInstance() override;
 };

@@ -17,16 +17,18 @@ void BM_BuildObstacle(benchmark::State& state)
     CFlatArray<CLevel> levels;
     BuildLevelCatalogue(levels);
     CLevel& level = levels[kObstacle];
-    level.m_nTileWidth = 50;
-    level.m_nTileHeight = 40;
+    const int w = kGameTileWidth;
+    const int h = kGameTileHeight;
+    level.m_nTileWidth = w;
+    level.m_nTileHeight = h;
 
     CImage picture;
-    picture.Resize(level.m_nWidth * 50, level.m_nHeight * 40);
-    g_faceImage.Resize(50, 40);
+    picture.Resize(level.m_nWidth * w, level.m_nHeight * h);
+    g_faceImage.Resize(w, h);
     for (int i = 0; i < level.m_nHeight; ++i) {
         for (int j = 0; j < level.m_nWidth; ++j) {
             RenderBulgedFace(g_faceImage);
-            picture.Blit(g_faceImage, j * 50, i * 40, 50, 40, 0, 0);
+            picture.Blit(g_faceImage, j * w, i * h, w, h, 0, 0);
         }
     }
 

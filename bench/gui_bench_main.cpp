@@ -2,13 +2,15 @@
 
 #include "platform/app.h"
 #include "platform/headless.h"
+#include "res/resource.h"
 
 // The window benchmarks' application: the toolkit on its offscreen platform
 // (unless QT_QPA_PLATFORM names another) and the one application object,
-// whose main window each benchmark sets.
+// whose main window each benchmark sets.  It names the game's icon, so the
+// dialogs cost what they cost in the game.
 namespace {
 
-CWinApp g_benchApp;
+CWinApp g_benchApp(nullptr, IDI_ICON);
 
 int RunBenchmarks(int argc, char** argv)
 {

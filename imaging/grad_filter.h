@@ -23,7 +23,8 @@ public:
     CColor ColorAt(int col, int row) override;
 
     // The highlight for a mirror component t > 0: m_specColor times t^20,
-    // then times 0.3, both by CColor's truncating scale.
+    // then times 0.3, both by CColor's truncating scale.  Apply and ColorAt
+    // take it from their own powers; this is the tests' way to check it.
     CColor Highlight(double t) const;
 
 private:
@@ -35,7 +36,6 @@ private:
         CFlatArray<double> m_power;  // t^20 by multiplication
     } m_row;
 
-    void ReliefRow(const CFilterField& f, int row, int width);
     CColor Finish(double d, double t, double power) const;
     CColor HighlightFrom(double t, double power) const;
 };

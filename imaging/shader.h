@@ -5,19 +5,21 @@
 
 // A light model: turns a unit normal and a surface colour into a lit colour.
 // The eye looks along +z from the negative side, so normals facing it have a
-// negative z; m_lightDir points from the surface towards the light.
+// negative z; m_lightDir points from the surface towards the light.  The
+// face renderer takes the same steps from cached values instead of calling
+// Shade per pixel; the tests hold it to what these shaders compute.
 class CShader
 {
 public:
     CColorF m_lightColor;
     CVec3 m_lightDir;
-    CVec3 m_reserved;
+    CVec3 m_reserved; // zero, read by no light model; only the tests look at it
 
     CShader();
     virtual ~CShader() = default;
 
     // The three trailing arguments are accepted for callers that carry extra
-    // context and are ignored.
+    // context and are ignored.  No caller in the game: only the tests use it.
     virtual CColorF ShadeEx(const CVec3& normal, const CColorF& color, int, int, int) const;
     virtual CColorF Shade(const CVec3& normal, const CColorF& color) const = 0;
 };

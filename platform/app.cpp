@@ -35,7 +35,7 @@ QImage IconPicture(const CIconImage& image)
 }
 } // namespace
 
-CWinApp::CWinApp(const char* pszAppName) : m_pszAppName(pszAppName)
+CWinApp::CWinApp(const char* pszAppName, UINT nIDIcon) : m_pszAppName(pszAppName), m_nIDIcon(nIDIcon)
 {
     g_pApp = this;
 }
@@ -85,6 +85,11 @@ HICON LoadAppIcon(UINT nIDResource)
     return &icon;
 }
 
+HICON LoadProgramIcon()
+{
+    return g_pApp && g_pApp->m_nIDIcon != 0 ? LoadAppIcon(g_pApp->m_nIDIcon) : nullptr;
+}
+
 void PumpWaitingMessages()
 {
     QCoreApplication::sendPostedEvents();
@@ -116,7 +121,7 @@ int VexmoMain(int argc, char** argv)
     // The game decides when it ends, not the last window that closes.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(DialogFont());
-    if (HICON icon = LoadAppIcon(128)) {
+    if (HICON icon = LoadProgramIcon()) {
         QIcon windowIcon;
         windowIcon.addPixmap(IconPixmap(*icon, true));
         windowIcon.addPixmap(IconPixmap(*icon, false));

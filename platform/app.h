@@ -6,10 +6,12 @@
 // a class derived from CWinApp; the platform's main() sets up the display and
 // calls its InitInstance, and the program ends when InitInstance returns
 // FALSE (or, after TRUE, when the message loop it then runs is quit).
+// nIDIcon names the program's icon among its resources, the one its windows
+// show; 0 leaves them without.
 class CWinApp
 {
 public:
-    explicit CWinApp(const char* pszAppName = nullptr);
+    explicit CWinApp(const char* pszAppName = nullptr, UINT nIDIcon = 0);
     virtual ~CWinApp();
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
@@ -23,6 +25,7 @@ public:
 
     CWnd* m_pMainWnd = nullptr;
     const char* m_pszAppName;
+    UINT m_nIDIcon;
 };
 
 CWinApp* AfxGetApp();
@@ -30,6 +33,9 @@ CWnd* AfxGetMainWnd();
 
 // Same as CWinApp::LoadIcon, for code without the application at hand.
 HICON LoadAppIcon(UINT nIDResource);
+
+// The icon the application names for its windows; null without one.
+HICON LoadProgramIcon();
 
 // Handles every message that is waiting now (posted messages, due timers,
 // paints) and returns: the message loop's work where no loop runs, as in

@@ -271,10 +271,10 @@ void CDC::FillSolidRect(const CRect& rect, COLORREF color)
 COLORREF CDC::GetPixel(int x, int y) const
 {
     if (!m_hDC)
-        return 0xFFFFFFFFu;
+        return CLR_INVALID;
     const CPixelTarget t = m_hDC->Target();
     if (!t.pBits || x < 0 || y < 0 || x >= t.nWidth || y >= t.nHeight)
-        return 0xFFFFFFFFu; // CLR_INVALID
+        return CLR_INVALID;
     const std::uint32_t p = t.Row(y)[x];
     return RGB(BYTE(p >> 16), BYTE(p >> 8), BYTE(p));
 }
@@ -282,10 +282,10 @@ COLORREF CDC::GetPixel(int x, int y) const
 COLORREF CDC::SetPixel(int x, int y, COLORREF color)
 {
     if (!m_hDC)
-        return 0xFFFFFFFFu;
+        return CLR_INVALID;
     const CPixelTarget t = m_hDC->Target();
     if (!t.pBits || !t.clip.contains(x, y))
-        return 0xFFFFFFFFu;
+        return CLR_INVALID;
     t.Row(y)[x] = PixelOf(color, t.nTopByte);
     m_hDC->Touch(QRect(x, y, 1, 1));
     return color;

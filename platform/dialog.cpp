@@ -16,13 +16,30 @@ int MulDiv(int a, int b, int c)
     return static_cast<int>(p >= 0 ? (p + c / 2) / c : -((-p + c / 2) / c));
 }
 
+// The dialog font's metrics: kXUnits horizontal dialog units are kXPixels
+// pixels, kYUnits vertical ones kYPixels.
+constexpr int kXUnits = 4;
+constexpr int kXPixels = 6;
+constexpr int kYUnits = 8;
+constexpr int kYPixels = 13;
+
+int XUnitsToPixels(int x)
+{
+    return MulDiv(x, kXPixels, kXUnits);
+}
+
+int YUnitsToPixels(int y)
+{
+    return MulDiv(y, kYPixels, kYUnits);
+}
+
 // Position and size are converted each on its own, as the dialog manager
 // does, so a control's size never depends on where it stands.
 CRect UnitsToPixels(int x, int y, int cx, int cy)
 {
-    const int left = MulDiv(x, 6, 4);
-    const int top = MulDiv(y, 13, 8);
-    return CRect(left, top, left + MulDiv(cx, 6, 4), top + MulDiv(cy, 13, 8));
+    const int left = XUnitsToPixels(x);
+    const int top = YUnitsToPixels(y);
+    return CRect(left, top, left + XUnitsToPixels(cx), top + YUnitsToPixels(cy));
 }
 
 CWindowHandle* TopLevelOf(CWnd* pWnd)
@@ -51,10 +68,10 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
 
 void CDialog::MapDialogRect(LPRECT pRect)
 {
-    pRect->left = MulDiv(pRect->left, 6, 4);
-    pRect->right = MulDiv(pRect->right, 6, 4);
-    pRect->top = MulDiv(pRect->top, 13, 8);
-    pRect->bottom = MulDiv(pRect->bottom, 13, 8);
+    pRect->left = XUnitsToPixels(pRect->left);
+    pRect->right = XUnitsToPixels(pRect->right);
+    pRect->top = YUnitsToPixels(pRect->top);
+    pRect->bottom = YUnitsToPixels(pRect->bottom);
 }
 
 CDialog::CDialog() = default;
@@ -113,7 +130,7 @@ BOOL CDialog::CreateFromTemplate(CWindowHandle* pOwner, bool bModal)
     CWindowHandle* h = CreateTopLevelWindow(this, CWindowKind::Dialog, t->style, t->exStyle,
                                             CRect(origin.x, origin.y, origin.x + width, origin.y + height),
                                             t->pszCaption, pOwner);
-    if (HICON icon = LoadAppIcon(128))
+    if (HICON icon = LoadProgramIcon())
         h->frame->setWindowIcon(QIcon(IconPixmap(*icon, true)));
 
     for (int i = 0; i < t->nItems; ++i) {

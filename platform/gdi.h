@@ -14,6 +14,9 @@ enum : DWORD { BI_RGB = 0 };
 enum : UINT { DIB_RGB_COLORS = 0 };
 enum : DWORD { SRCCOPY = 0x00CC0020 };
 enum : int { TRANSPARENT = 1, OPAQUE = 2 };
+// No colour: what GetPixel gives for a pixel outside the DC's pixels, and
+// SetPixel for one outside its clip.
+enum : COLORREF { CLR_INVALID = 0xFFFFFFFFu };
 
 enum : UINT {
     DT_LEFT = 0x0000,

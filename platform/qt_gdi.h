@@ -46,7 +46,6 @@ struct CPixelTarget
     std::uint32_t nTopByte = 0;
     QRect clip;      // within the target
 
-    bool IsValid() const { return pBits != nullptr && !clip.isEmpty(); }
     std::uint32_t* Row(int y) const { return pBits + std::ptrdiff_t(y) * nStride; }
 };
 
@@ -80,14 +79,13 @@ struct CDeviceContext
     void Touch(const QRect& r) { dirty |= r; }
 };
 
-
-// Draws text in one colour into a target: every pixel a glyph covers takes
-// exactly the colour.  flags are Qt alignment flags; the rectangle is in
-// target coordinates.  Returns the laid-out text's bounding rectangle.
 // The rectangle text takes when drawn into rect with these flags.
 QRect LaidOutText(const QFont& font, const QRect& rect, int flags, const QString& text);
 // A single line's advance and the font's height.
 QSize TextExtent(const QFont& font, const QString& text);
+// Draws text in one colour into a target: every pixel a glyph covers takes
+// exactly the colour.  flags are Qt alignment flags; the rectangle is in
+// target coordinates.  Returns the laid-out text's bounding rectangle.
 QRect DrawTextInto(const CPixelTarget& target, const QFont& font, const QRect& rect, int flags,
                    const QString& text, COLORREF color);
 void FillRectInto(const CPixelTarget& target, const QRect& rect, COLORREF color);

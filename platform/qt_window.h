@@ -91,7 +91,6 @@ struct CWindowHandle
     bool bDestroying = false;
     QEventLoop* pModalLoop = nullptr;
 
-    bool IsTopLevel() const { return (style & WS_CHILD) == 0; }
     QWidget* OuterWidget() const;
     CWindowHandle* TopLevel();
     // The screen image is made when something is drawn on the window or

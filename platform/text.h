@@ -20,6 +20,7 @@ public:
     int GetLength() const { return static_cast<int>(m_text.size()); }
     bool IsEmpty() const { return m_text.empty(); }
     operator const char*() const { return m_text.c_str(); }
+    // The text as a std::string, for tests that collect or compare texts.
     const std::string& Str() const { return m_text; }
 
     friend bool operator==(const CString& a, const char* b) { return a.m_text == (b ? b : ""); }

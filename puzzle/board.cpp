@@ -5,11 +5,13 @@
 
 namespace {
 
-constexpr int kSlideSteps = 10;
-constexpr int kFieldWidth = 82;
-constexpr int kFieldHeight = 62;
+// One tick for each frame of the slide and a last one that trades the cells.
+constexpr int kSlideSteps = kSlideFirstStep + 1;
 constexpr int kTextureWidth = 80;
 constexpr int kTextureHeight = 60;
+// The field is the texture's interior with a wrap-around ring of one cell.
+constexpr int kFieldWidth = kTextureWidth + 2;
+constexpr int kFieldHeight = kTextureHeight + 2;
 
 }  // namespace
 
@@ -98,8 +100,8 @@ CVec2 CBoard::FindHole(int col, int row) const
     return CVec2(col, row);
 }
 
-// Positions belong to the grid places, so they are traded back after the
-// records trade everything else.
+// Only the contents trade: each cell keeps its position, which belongs to its
+// grid place, so whatever arrives in a cell is drawn where that cell stands.
 void CBoard::SwapCells(int c1, int r1, int c2, int r2)
 {
     m_tiles[r1][c1].SwapContent(m_tiles[r2][c2]);

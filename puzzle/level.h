@@ -10,6 +10,11 @@ enum : int {
     CELL_TILE = 2,
 };
 
+// The size of a board cell in the game's window; the main window hands it to
+// every layout it selects.
+inline constexpr int kGameTileWidth = 50;
+inline constexpr int kGameTileHeight = 40;
+
 // One layout: the matrix holds the cell kinds, addressed [row][column].
 class CLevel : public CMatrix<int>
 {

@@ -7,7 +7,7 @@ public:
     enum { kCapacity = 80 };
 
     char m_szText[kCapacity] = {};
-    int m_nLength = 0;
+    int m_nLength = 0; // kept by Set; the game reads c_str(), the tests this
 
     // Copies at most 79 characters; null empties the name.
     void Set(const char* text);

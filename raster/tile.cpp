@@ -19,14 +19,14 @@ void DrawAt(const CTile& tile, bool solid, CMatrixView<CColor>& picture, int w, 
 }
 
 // One coordinate of a slide frame: (other + (other + ((own - other) * step)
-// / 9)) / 2, truncating toward zero.  Worked in 64 bits, where |own - other|
-// < 2^32 times |step| <= 2^31 always fits.  A place beyond the int range is
-// held at its end, which is just as far outside any picture: Blit copies
-// nothing from either.
+// / kSlideFirstStep)) / 2, truncating toward zero.  Worked in 64 bits, where
+// |own - other| < 2^32 times |step| <= 2^31 always fits.  A place beyond the
+// int range is held at its end, which is just as far outside any picture:
+// Blit copies nothing from either.
 int Along(int own, int other, int step)
 {
     const std::int64_t at =
-        (std::int64_t(other) + (other + (std::int64_t(own) - other) * step / 9)) / 2;
+        (std::int64_t(other) + (other + (std::int64_t(own) - other) * step / kSlideFirstStep)) / 2;
     return int(std::clamp<std::int64_t>(at, std::numeric_limits<int>::min(),
                                         std::numeric_limits<int>::max()));
 }
@@ -40,9 +40,9 @@ void CTile::Draw(CMatrixView<CColor>& picture, int w, int h,
 }
 
 // One frame of a slide.  The position starts half-way between the two places
-// at step 9 and reaches the other place as the step runs down; both divisions
-// truncate toward zero, which is why a slide left and a slide right are not
-// mirror images.  A hole paints both places, so the moving face drawn after
+// at kSlideFirstStep and reaches the other place as the step runs down; both
+// divisions truncate toward zero, which is why a slide left and a slide right
+// are not mirror images.  A hole paints both places, so the moving face drawn after
 // it never leaves a trail.
 void CTile::DrawStep(CMatrixView<CColor>& picture, int w, int h, CVec2 other, int step,
                      const CMatrixView<CColor>& background) const

@@ -20,6 +20,11 @@ struct CVec2
     bool operator==(const CVec2& o) const { return x == o.x && y == o.y; }
 };
 
+// A slide's frames are drawn with steps counting down from this one, which
+// puts the face half-way, to 1, next to its new place; the board's ticks
+// then end the slide with the cells traded at step 0.
+inline constexpr int kSlideFirstStep = 9;
+
 enum : int {
     TILE_HOLE = 1,     // empty: shows the board background
     TILE_SOLID = 2,    // drawn from its own image

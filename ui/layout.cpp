@@ -3,6 +3,16 @@
 #include "ui/strip_dlg.h"
 #include "ui/window_group.h"
 
+namespace {
+
+constexpr int kPanelGap = 6;    // between the board and the panel under it
+constexpr int kBandHeight = 10; // the strips above and below
+constexpr int kBandGap = 6;     // between such a strip and the board or panel
+constexpr int kSideWidth = 16;  // the strips left and right
+constexpr int kSideGap = 8;     // between a side strip and what it flanks
+
+} // namespace
+
 void LayoutWindows(CWnd& mainWnd, CWnd& panel, CStripDlg* pStrips, int boardWidth, int boardHeight)
 {
     CRect mainRect;
@@ -17,7 +27,16 @@ void LayoutWindows(CWnd& mainWnd, CWnd& panel, CStripDlg* pStrips, int boardWidt
     const int Pw = panelRect.Width();
     const int Ph = panelRect.Height();
     const int R = L + W;
-    const int B = T + H + 6 + Ph; // bottom of board, gap and panel
+    const int B = T + H + kPanelGap + Ph; // bottom of board, gap and panel
+
+    // The inner side strips flank board and panel; the bands above and below
+    // span them, and the outer side strips flank all of that.
+    const int innerLeft = L - kSideGap - kSideWidth;
+    const int innerRight = R + kSideGap + kSideWidth;
+    const int bandTop = T - kBandGap - kBandHeight;
+    const int bandBottom = B + kBandGap + kBandHeight;
+    const int outerLeft = innerLeft - kSideGap - kSideWidth;
+    const int outerRight = innerRight + kSideGap + kSideWidth;
 
     // The window rectangle, thin border included, is exactly the board: the
     // client area is 2 pixels smaller each way and the display is clipped.
@@ -26,14 +45,14 @@ void LayoutWindows(CWnd& mainWnd, CWnd& panel, CStripDlg* pStrips, int boardWidt
         CWnd* pWnd;
         CRect rect;
     } places[] = {
-        {&pStrips[0], CRect(L - 24, T - 16, R + 24, T - 6)},
-        {&pStrips[1], CRect(L - 24, B + 6, R + 24, B + 16)},
-        {&pStrips[2], CRect(L - 24, T, L - 8, B)},
-        {&pStrips[3], CRect(R + 8, T, R + 24, B)},
-        {&pStrips[4], CRect(L - 48, T - 16, L - 32, B + 16)},
-        {&pStrips[5], CRect(R + 32, T - 16, R + 48, B + 16)},
+        {&pStrips[0], CRect(innerLeft, bandTop, innerRight, T - kBandGap)},
+        {&pStrips[1], CRect(innerLeft, B + kBandGap, innerRight, bandBottom)},
+        {&pStrips[2], CRect(innerLeft, T, L - kSideGap, B)},
+        {&pStrips[3], CRect(R + kSideGap, T, innerRight, B)},
+        {&pStrips[4], CRect(outerLeft, bandTop, innerLeft - kSideGap, bandBottom)},
+        {&pStrips[5], CRect(innerRight + kSideGap, bandTop, outerRight, bandBottom)},
         {&mainWnd, CRect(L, T, R, T + H)},
-        {&panel, CRect(L, T + H + 6, L + Pw, T + H + 6 + Ph)},
+        {&panel, CRect(L, T + H + kPanelGap, L + Pw, T + H + kPanelGap + Ph)},
     };
     for (const auto& place : places) {
         place.pWnd->MoveWindow(&place.rect, TRUE);

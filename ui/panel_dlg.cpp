@@ -9,7 +9,10 @@ namespace {
 
 std::uint8_t Blend(std::uint8_t face, std::uint8_t red, double t)
 {
-    // Each part is truncated on its own, as the band has always been drawn.
+    // Each part is truncated before the two are added, which leaves some
+    // values one below the exact blend (252 rather than 253 beside the middle
+    // of an 84-pixel band on 192 grey): those are the band's colours, and
+    // truncating the sum instead would change pixels.
     return static_cast<std::uint8_t>(static_cast<int>(face * (1.0 - t)) + static_cast<int>(red * t));
 }
 

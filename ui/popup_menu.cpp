@@ -4,6 +4,21 @@
 #include "platform/styles.h"
 #include "res/resource.h"
 
+namespace {
+
+// The "Game" submenu is the one that holds the stub, wherever the menu puts it.
+CMenu* FindGameMenu(const CMenu& popup)
+{
+    for (int i = 0; i < popup.GetMenuItemCount(); ++i) {
+        CMenu* pSub = popup.GetSubMenu(i);
+        if (pSub && pSub->GetMenuItemID(0) == ID_GAME_STUB)
+            return pSub;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void ShowGameMenu(CWnd* pWnd, int x, int y, const CFlatArray<CLevel>& levels)
 {
     // Loaded afresh on every call, so the layout list never grows.
@@ -13,7 +28,7 @@ void ShowGameMenu(CWnd* pWnd, int x, int y, const CFlatArray<CLevel>& levels)
     CMenu* pPopup = menu.GetSubMenu(0);
     if (!pPopup)
         return;
-    if (CMenu* pGame = pPopup->GetSubMenu(3)) {
+    if (CMenu* pGame = FindGameMenu(*pPopup)) {
         for (int i = 0; i < levels.m_nCount; ++i) {
             const char* name = levels[i].m_name.c_str();
             if (i == 0)

@@ -17,6 +17,8 @@ public:
     void OnOK() override {}
     void OnCancel() override {}
 
+    // Where the last press fell in the strip.  The drag goes by the screen
+    // point below; only the tests read these.
     int m_nClickX = 0;
     int m_nClickY = 0;
     int m_bDragging = 0;

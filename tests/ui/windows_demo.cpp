@@ -19,8 +19,8 @@ namespace {
 
 constexpr int kCols = 4;
 constexpr int kRows = 4;
-constexpr int kTileWidth = 50;
-constexpr int kTileHeight = 40;
+constexpr int kTileWidth = kGameTileWidth;
+constexpr int kTileHeight = kGameTileHeight;
 
 class CDemoDlg : public CDialog
 {
@@ -103,6 +103,8 @@ private:
 class CDemoApp : public CWinApp
 {
 public:
+    CDemoApp() : CWinApp(nullptr, IDI_ICON) {}
+
     BOOL InitInstance() override
     {
         CDemoDlg dlg;

@@ -1,10 +1,16 @@
 #include "app/vexmo_app.h"
 
+#include "app/command_line.h"
 #include "app/main_dlg.h"
 #include "res/resource.h"
 
-CVexmoApp::CVexmoApp() : CWinApp(nullptr, IDI_ICON)
+CVexmoApp::CVexmoApp() : CWinApp("vexmo", IDI_ICON)
 {
+}
+
+int CVexmoApp::HandleArguments(const std::vector<std::string>& args)
+{
+    return AnswerCommandLine(args);
 }
 
 BOOL CVexmoApp::InitInstance()

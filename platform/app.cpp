@@ -7,10 +7,10 @@
 #include <QPixmap>
 
 #include "platform/app.h"
-#include "platform/command_line.h"
 #include "platform/display.h"
 #include "platform/qt_gdi.h"
 #include "platform/resource_format.h"
+#include "platform/toolkit_options.h"
 
 namespace {
 CWinApp* g_pApp = nullptr;
@@ -44,6 +44,11 @@ CWinApp::~CWinApp()
 {
     if (g_pApp == this)
         g_pApp = nullptr;
+}
+
+int CWinApp::HandleArguments(const std::vector<std::string>&)
+{
+    return -1;
 }
 
 BOOL CWinApp::InitInstance()
@@ -108,7 +113,16 @@ CWnd* AfxGetMainWnd()
 
 int VexmoMain(int argc, char** argv)
 {
-    if (const int status = HandleCommandLine(argc, argv); status >= 0)
+    if (!g_pApp)
+        return 1;
+    std::vector<std::string> args;
+    std::string withoutValue;
+    if (!TakeToolkitOptions(argc, argv, &args, &withoutValue)) {
+        std::fprintf(stderr, "%s: no value after '%s' (try --help)\n",
+                     g_pApp->m_pszAppName ? g_pApp->m_pszAppName : argv[0], withoutValue.c_str());
+        return 2;
+    }
+    if (const int status = g_pApp->HandleArguments(args); status >= 0)
         return status;
     if (!CanOpenDisplay())
         return 1;
@@ -127,8 +141,6 @@ int VexmoMain(int argc, char** argv)
         windowIcon.addPixmap(IconPixmap(*icon, false));
         QApplication::setWindowIcon(windowIcon);
     }
-    if (!g_pApp)
-        return 1;
     if (!g_pApp->InitInstance())
         return 0;
     return g_pApp->Run();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/wnd.h"
 
 // The application object.  The program defines exactly one global object of
@@ -16,6 +19,13 @@ public:
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
 
+    // The program's arguments, handed over before the toolkit starts or any
+    // display is touched, so that options needing neither (help, version)
+    // answer over SSH and in scripts.  They come without the program's name
+    // and without the toolkit's -platform and -display, which the platform
+    // takes itself.  Returns the status to exit with at once, or -1 to go
+    // on; the base goes on whatever the arguments.
+    virtual int HandleArguments(const std::vector<std::string>& args);
     virtual BOOL InitInstance();
     virtual int Run();
 

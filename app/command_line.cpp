@@ -1,8 +1,6 @@
-#include "platform/command_line.h"
+#include "app/command_line.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include "res/version.h"
 
@@ -29,43 +27,22 @@ const char kUsage[] =
     "Exit status: 0 when the game ends, 1 when it cannot start (no display),\n"
     "2 for a wrong argument.  More in the manual: man 6 vexmo\n";
 
-bool Is(const char* arg, const char* shortForm, const char* longForm)
-{
-    return (shortForm && std::strcmp(arg, shortForm) == 0) || std::strcmp(arg, longForm) == 0;
-}
-
-int Wrong(const char* what, const char* arg)
-{
-    std::fprintf(stderr, "vexmo: %s '%s' (try --help)\n", what, arg);
-    return 2;
-}
-
 } // namespace
 
-int HandleCommandLine(int argc, char** argv)
+int AnswerCommandLine(const std::vector<std::string>& args)
 {
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (Is(arg, "-h", "--help")) {
+    for (const std::string& arg : args) {
+        if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (Is(arg, "-V", "--version")) {
+        if (arg == "-V" || arg == "--version") {
             std::puts("vexmo " VEXMO_VERSION);
             return 0;
         }
-        // Qt reads these two itself (one dash or two); the environment
-        // variables they stand for make the display check agree with Qt.
-        const char* variable = Is(arg, "-platform", "--platform")  ? "QT_QPA_PLATFORM"
-                               : Is(arg, "-display", "--display") ? "DISPLAY"
-                                                                  : nullptr;
-        if (variable) {
-            if (i + 1 >= argc || argv[i + 1][0] == '\0')
-                return Wrong("no value after", arg);
-            setenv(variable, argv[++i], 1);
-            continue;
-        }
-        return Wrong(arg[0] == '-' ? "unknown option" : "unexpected argument", arg);
+        std::fprintf(stderr, "vexmo: %s '%s' (try --help)\n",
+                     arg[0] == '-' ? "unknown option" : "unexpected argument", arg.c_str());
+        return 2;
     }
     return -1;
 }

@@ -2,6 +2,8 @@
 # Installs whichever of the named Debian packages are missing, and nothing
 # when all are there.  Usage: scripts/deps.sh game|package|test
 set -euo pipefail
+# shellcheck source=scripts/install_lib.sh
+. "$(dirname "$0")/install_lib.sh"
 
 # libx11-dev brings the xcb headers the window layer asks the X server with.
 game=(g++ make cmake qt6-base-dev libx11-dev fonts-dejavu-core)
@@ -19,15 +21,4 @@ case "${1:-}" in
   *) echo "usage: $0 game|package|test" >&2; exit 2 ;;
 esac
 
-missing=()
-for pkg in "${wanted[@]}"; do
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'ok installed' || missing+=("$pkg")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-echo "Installing: ${missing[*]}"
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+install_missing "${wanted[@]}"

@@ -14,6 +14,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=scripts/measure_lib.sh
 . "$root/scripts/measure_lib.sh"
+# shellcheck source=scripts/install_lib.sh
+. "$root/scripts/install_lib.sh"
 
 game=${VEXMO_BIN:-}
 peers=1

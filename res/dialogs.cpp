@@ -18,7 +18,8 @@ const CDialogItemTemplate kAboutItems[] = {
      "Put the numbered cushions back in order: click a tile next to a hole "
      "to slide it in, right-click the board for the menu, and drag the frame "
      "to move the game.\n\n"
-     "Questions, ideas and new layouts are welcome at vexmo@example.org."},
+     "To report a problem or share an idea, see the README that comes with "
+     "the game's source."},
     {CControlClass::Static, kChild | SS_CENTER, -1, 79, 129, 33, 10, "OK"},
 };
 

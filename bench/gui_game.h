@@ -9,6 +9,7 @@
 #include "app/main_dlg.h"
 #include "platform/afx.h"
 #include "platform/headless.h"
+#include "support/paint_count.h"
 #include "ui/window_group.h"
 
 // The real game on the offscreen platform: the main window with its panel and
@@ -84,18 +85,6 @@ public:
 private:
     std::unique_ptr<CMainDlg> m_pDlg;
     Clock::time_point m_pauseAt;
-};
-
-// Counts the paints the windows receive while it lives: every redraw shows
-// its picture through one.  Used around one untimed run, so that a figure
-// comes with the proof that the pictures were really shown.
-class CPaintCount
-{
-public:
-    int Paints() const { return static_cast<int>(GetPaintCount() - m_nStart); }
-
-private:
-    long m_nStart = GetPaintCount();
 };
 
 inline double SecondsBetween(CBenchGame::Clock::time_point from, CBenchGame::Clock::time_point to)

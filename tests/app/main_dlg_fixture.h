@@ -9,18 +9,8 @@
 #include "platform/afx.h"
 #include "platform/headless.h"
 #include "raster/vex_rand.h"
+#include "support/paint_count.h"
 #include "ui/window_group.h"
-
-// Counts the paints the windows receive while it lives: every Redraw
-// presents through one.
-class PaintCounter
-{
-public:
-    int Paints() const { return static_cast<int>(GetPaintCount() - m_nStart); }
-
-private:
-    long m_nStart = GetPaintCount();
-};
 
 // A real main window, created modeless on the offscreen platform, with the
 // random source back at its first value and the two-second pause recorded

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "imaging/bulged_face.h"
+#include "imaging/face_grid.h"
 #include "puzzle/board.h"
 #include "puzzle/level.h"
 #include "raster/image.h"
@@ -22,13 +22,7 @@ void BM_BuildObstacle(benchmark::State& state)
 
     CImage picture;
     picture.Resize(level.m_nWidth * 50, level.m_nHeight * 40);
-    g_faceImage.Resize(50, 40);
-    for (int i = 0; i < level.m_nHeight; ++i) {
-        for (int j = 0; j < level.m_nWidth; ++j) {
-            RenderBulgedFace(g_faceImage);
-            picture.Blit(g_faceImage, j * 50, i * 40, 50, 40, 0, 0);
-        }
-    }
+    PaintFaceGrid(picture, level.m_nWidth, level.m_nHeight, 50, 40);
 
     CBoard board;
     for (auto _ : state)

@@ -3,11 +3,14 @@
 // marquee and the six strips around them.  Drag a strip to move them all;
 // right-click the board for the menu; close with Escape-proof Exit.
 
+#include <iterator>
+
 #include "platform/afx.h"
 #include "puzzle/level.h"
 #include "raster/image.h"
 #include "res/resource.h"
 #include "ui/about_dlg.h"
+#include "ui/create_windows.h"
 #include "ui/dib_view.h"
 #include "ui/layout.h"
 #include "ui/numbered_faces.h"
@@ -32,13 +35,7 @@ public:
     {
         CDialog::OnInitDialog();
         SetIcon(LoadAppIcon(IDI_ICON), TRUE);
-        m_panel.Create(CPanelDlg::IDD);
-        g_windowGroup.Add(this, false);
-        g_windowGroup.Add(&m_panel, false);
-        for (CStripDlg& strip : m_strips) {
-            strip.Create(CStripDlg::IDD);
-            g_windowGroup.Add(&strip, false);
-        }
+        CreateAndGroupWindows(*this, m_panel, m_strips, static_cast<int>(std::size(m_strips)));
         const int width = kCols * kTileWidth;
         const int height = kRows * kTileHeight;
         m_display.MoveWindow(0, 0, width, height, TRUE);

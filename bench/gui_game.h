@@ -8,9 +8,8 @@
 
 #include "app/main_dlg.h"
 #include "platform/afx.h"
-#include "platform/headless.h"
+#include "support/main_window.h"
 #include "support/paint_count.h"
-#include "ui/window_group.h"
 
 // The real game on the offscreen platform: the main window with its panel and
 // strips, started up through its three ticks to the first layout.  The
@@ -23,24 +22,13 @@ public:
 
     CBenchGame()
     {
-        SetSleepHook([this](DWORD) { m_pauseAt = Clock::now(); });
-        m_pDlg = std::make_unique<CMainDlg>(nullptr);
-        AfxGetApp()->m_pMainWnd = m_pDlg.get();
-        m_pDlg->Create(CMainDlg::IDD, nullptr);
-        // Windows show what is drawn at once only after they are exposed.
-        PumpWaitingMessages();
+        m_pDlg = OpenMainWindow([this](DWORD) { m_pauseAt = Clock::now(); });
         for (int tick = 0; tick < 3; ++tick)
             m_pDlg->SendMessage(WM_TIMER, CMainDlg::TIMER_STARTUP, 0);
         PumpWaitingMessages();
     }
 
-    ~CBenchGame()
-    {
-        m_pDlg.reset();
-        AfxGetApp()->m_pMainWnd = nullptr;
-        g_windowGroup.Clear();
-        SetSleepHook({});
-    }
+    ~CBenchGame() { CloseMainWindow(m_pDlg); }
 
     CBenchGame(const CBenchGame&) = delete;
     CBenchGame& operator=(const CBenchGame&) = delete;

@@ -12,6 +12,7 @@ namespace boardtest {
 
 constexpr int kHole = -1;
 
+// SetUpBoardFromMap, failing the test where the board cannot be set up.
 inline void SetUpBoard(CBoard& board, CImage& picture, const std::string& map)
 {
     ASSERT_TRUE(SetUpBoardFromMap(board, picture, map));

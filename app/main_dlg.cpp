@@ -1,7 +1,7 @@
 #include "app/main_dlg.h"
 
 #include "raster/color.h"
-#include "ui/window_group.h"
+#include "ui/create_windows.h"
 
 int CMainDlg::s_nStartState = 0;
 
@@ -35,13 +35,7 @@ BOOL CMainDlg::OnInitDialog()
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
 
-    m_panel.Create(CPanelDlg::IDD, nullptr);
-    g_windowGroup.Add(this, false);
-    g_windowGroup.Add(&m_panel, false);
-    for (int i = 0; i < STRIP_COUNT; ++i) {
-        m_pStrips[i].Create(CStripDlg::IDD, nullptr);
-        g_windowGroup.Add(&m_pStrips[i], false);
-    }
+    CreateAndGroupWindows(*this, m_panel, m_pStrips, STRIP_COUNT);
 
     m_nTimer = SetTimer(TIMER_STARTUP, STARTUP_PERIOD_MS, nullptr);
     s_nStartState = 3;

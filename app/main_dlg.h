@@ -67,5 +67,4 @@ protected:
 
 private:
     void SizeDisplay();
-    void PaintFaces();
 };

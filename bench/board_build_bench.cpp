@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "imaging/bulged_face.h"
+#include "imaging/face_grid.h"
 #include "puzzle/board.h"
 #include "puzzle/level.h"
 #include "raster/image.h"
@@ -24,13 +24,7 @@ void BM_BuildObstacle(benchmark::State& state)
 
     CImage picture;
     picture.Resize(level.m_nWidth * w, level.m_nHeight * h);
-    g_faceImage.Resize(w, h);
-    for (int i = 0; i < level.m_nHeight; ++i) {
-        for (int j = 0; j < level.m_nWidth; ++j) {
-            RenderBulgedFace(g_faceImage);
-            picture.Blit(g_faceImage, j * w, i * h, w, h, 0, 0);
-        }
-    }
+    PaintFaceGrid(picture, level.m_nWidth, level.m_nHeight, w, h);
 
     CBoard board;
     for (auto _ : state)

@@ -1,36 +1,21 @@
 #include <benchmark/benchmark.h>
 
 #include "puzzle/board.h"
+#include "support/board_from_map.h"
 
 namespace {
 
-constexpr int kTileW = 50;
-constexpr int kTileH = 40;
+using boardtest::kTileH;
+using boardtest::kTileW;
 
-// A plain board with every cell a tile but the bottom-right hole, set up the
-// way the build leaves it.
-void SetUp(CBoard& board, CImage& picture, int cols, int rows)
+// A board set up the way the build leaves it, or false (the benchmark marked
+// as failed) when its pictures could not be sized.
+bool SetUp(benchmark::State& state, CBoard& board, CImage& picture, const char* map)
 {
-    picture.Resize(cols * kTileW, rows * kTileH);
-    board.m_background.Resize(cols * kTileW, rows * kTileH);
-    board.m_background.Fill(kBoardBackground);
-    board.m_tiles.Resize(cols, rows);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            CTile& tile = board.m_tiles[r][c];
-            tile.m_nX = c * kTileW;
-            tile.m_nY = r * kTileH;
-            tile.m_nHome = r * cols + c;
-            const bool hole = r == rows - 1 && c == cols - 1;
-            tile.m_nFlags = hole ? TILE_HOLE : TILE_SOLID | TILE_MOVABLE;
-            tile.Resize(kTileW, kTileH);
-            tile.Fill(CColor(c * 40, r * 40, 90));
-            tile.Decorate();
-        }
-    board.m_pPicture = &picture;
-    board.m_nTileWidth = kTileW;
-    board.m_nTileHeight = kTileH;
-    board.DrawAll();
+    if (boardtest::SetUpBoardFromMap(board, picture, map))
+        return true;
+    state.SkipWithError("the board could not be set up");
+    return false;
 }
 
 // One animated move as the main window runs it: the click and ten frames.
@@ -38,7 +23,8 @@ void BM_SlideTenFrames(benchmark::State& state)
 {
     CBoard board;
     CImage picture;
-    SetUp(board, picture, 4, 4);
+    if (!SetUp(state, board, picture, "TTTT/TTTT/TTTT/TTTH"))
+        return;
     bool back = false;
     for (auto _ : state) {
         board.Click(back ? 175 : 125, 140, true);  // to and fro along the bottom row
@@ -55,7 +41,8 @@ void BM_MixClassic35(benchmark::State& state)
 {
     CBoard board;
     CImage picture;
-    SetUp(board, picture, 6, 6);
+    if (!SetUp(state, board, picture, "TTTTTT/TTTTTT/TTTTTT/TTTTTT/TTTTTT/TTTTTH"))
+        return;
     for (auto _ : state) {
         for (int pass = 0; pass < 100; ++pass)
             board.Shuffle(10);

@@ -8,8 +8,8 @@
 
 #include "app/main_dlg.h"
 #include "platform/afx.h"
-#include "platform/headless.h"
-#include "ui/window_group.h"
+#include "support/main_window.h"
+#include "support/paint_count.h"
 
 // The real game on the offscreen platform: the main window with its panel and
 // strips, started up through its three ticks to the first layout.  The
@@ -22,24 +22,13 @@ public:
 
     CBenchGame()
     {
-        SetSleepHook([this](DWORD) { m_pauseAt = Clock::now(); });
-        m_pDlg = std::make_unique<CMainDlg>(nullptr);
-        AfxGetApp()->m_pMainWnd = m_pDlg.get();
-        m_pDlg->Create(CMainDlg::IDD, nullptr);
-        // Windows show what is drawn at once only after they are exposed.
-        PumpWaitingMessages();
+        m_pDlg = OpenMainWindow([this](DWORD) { m_pauseAt = Clock::now(); });
         for (int tick = 0; tick < 3; ++tick)
             m_pDlg->SendMessage(WM_TIMER, CMainDlg::TIMER_STARTUP, 0);
         PumpWaitingMessages();
     }
 
-    ~CBenchGame()
-    {
-        m_pDlg.reset();
-        AfxGetApp()->m_pMainWnd = nullptr;
-        g_windowGroup.Clear();
-        SetSleepHook({});
-    }
+    ~CBenchGame() { CloseMainWindow(m_pDlg); }
 
     CBenchGame(const CBenchGame&) = delete;
     CBenchGame& operator=(const CBenchGame&) = delete;
@@ -84,18 +73,6 @@ public:
 private:
     std::unique_ptr<CMainDlg> m_pDlg;
     Clock::time_point m_pauseAt;
-};
-
-// Counts the paints the windows receive while it lives: every redraw shows
-// its picture through one.  Used around one untimed run, so that a figure
-// comes with the proof that the pictures were really shown.
-class CPaintCount
-{
-public:
-    int Paints() const { return static_cast<int>(GetPaintCount() - m_nStart); }
-
-private:
-    long m_nStart = GetPaintCount();
 };
 
 inline double SecondsBetween(CBenchGame::Clock::time_point from, CBenchGame::Clock::time_point to)

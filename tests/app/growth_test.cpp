@@ -63,7 +63,7 @@ TEST_F(GrowthTest, ADayOfMarqueeKeepsResidentMemoryLevel)
     CPanelDlg& panel = m_pDlg->m_panel;
     panel.Update(true, 0);
     ASSERT_TRUE(panel.m_display.IsWindowVisible());
-    PaintCounter paints;
+    CPaintCount paints;
     ExpectLevelMemory("marquee frames", 100, kMarqueeFramesADay, [&panel](int) {
         panel.SendMessage(WM_TIMER, CPanelDlg::TIMER_MARQUEE, 0);
     });

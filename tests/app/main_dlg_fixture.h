@@ -7,20 +7,10 @@
 
 #include "app/main_dlg.h"
 #include "platform/afx.h"
-#include "platform/headless.h"
 #include "raster/vex_rand.h"
+#include "support/main_window.h"
+#include "support/paint_count.h"
 #include "ui/window_group.h"
-
-// Counts the paints the windows receive while it lives: every Redraw
-// presents through one.
-class PaintCounter
-{
-public:
-    int Paints() const { return static_cast<int>(GetPaintCount() - m_nStart); }
-
-private:
-    long m_nStart = GetPaintCount();
-};
 
 // A real main window, created modeless on the offscreen platform, with the
 // random source back at its first value and the two-second pause recorded
@@ -31,25 +21,15 @@ protected:
     void SetUp() override
     {
         vexrand::SetState(1);
-        SetSleepHook([this](DWORD ms) {
+        m_pDlg = OpenMainWindow([this](DWORD ms) {
             m_pauses.push_back(ms);
             if (m_onPause)
                 m_onPause();
         });
-        m_pDlg = std::make_unique<CMainDlg>(nullptr);
-        AfxGetApp()->m_pMainWnd = m_pDlg.get();
-        ASSERT_TRUE(m_pDlg->Create(CMainDlg::IDD, nullptr));
-        // Windows paint synchronously only once they are exposed.
-        PumpWaitingMessages();
+        ASSERT_NE(m_pDlg, nullptr);
     }
 
-    void TearDown() override
-    {
-        m_pDlg.reset();
-        AfxGetApp()->m_pMainWnd = nullptr;
-        g_windowGroup.Clear();
-        SetSleepHook({});
-    }
+    void TearDown() override { CloseMainWindow(m_pDlg); }
 
     void Tick() { m_pDlg->SendMessage(WM_TIMER, CMainDlg::TIMER_STARTUP, 0); }
     void StartUp()

@@ -21,7 +21,7 @@ TEST_F(MainDlgTest, ClickNextToTheHoleSlidesInTenFramesAndCountsOneMove)
     const CVec2 hole = board.FindHole(col, row);
     const int home = board.m_tiles[row][col].m_nHome;
 
-    PaintCounter paints;
+    CPaintCount paints;
     ClickAt(col * 50 + 10, row * 40 + 10);
 
     EXPECT_EQ(paints.Paints(), board.IsSolved() ? 11 : 10);
@@ -41,7 +41,7 @@ TEST_F(MainDlgTest, ClickThatMovesNothingStillRefreshesThePanel)
     const CVec2 hole = board.FindHole(col, row);
     m_pDlg->m_panel.SetDlgItemText(IDC_MOVES, "stale");
 
-    PaintCounter paints;
+    CPaintCount paints;
     ClickAt(hole.x * 50 + 25, hole.y * 40 + 20);   // the hole itself
     ClickAt(-10, 5);                                // outside the board
     EXPECT_EQ(paints.Paints(), 0);
@@ -58,7 +58,7 @@ TEST_F(MainDlgTest, MixShufflesInAHundredShownPassesWithTheCounterAtZero)
     ClickAt(col * 50 + 1, row * 40 + 1);
     ASSERT_EQ(m_pDlg->m_board.m_nMoves, 1);
 
-    PaintCounter paints;
+    CPaintCount paints;
     m_pDlg->SendMessage(WM_COMMAND, ID_MIX, 0);
     EXPECT_GE(paints.Paints(), 100);
     EXPECT_EQ(m_pDlg->m_board.m_nMoves, 0);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "imaging/bulged_face.h"
+#include "imaging/face_grid.h"
 #include "imaging/filter_field.h"
 #include "puzzle/level.h"
 #include "raster/vex_rand.h"
@@ -32,18 +32,6 @@ protected:
         level.m_nTileHeight = 40;
         m_picture.Resize(level.m_nWidth * 50, level.m_nHeight * 40);
         return level;
-    }
-
-    // Cushion faces for every cell, as level selection paints them.
-    void PaintFaces(const CLevel& level)
-    {
-        g_faceImage.Resize(50, 40);
-        for (int i = 0; i < level.m_nHeight; ++i) {
-            for (int j = 0; j < level.m_nWidth; ++j) {
-                RenderBulgedFace(g_faceImage);
-                m_picture.Blit(g_faceImage, j * 50, i * 40, 50, 40, 0, 0);
-            }
-        }
     }
 
     // The texture repeated from the top-left corner.
@@ -146,7 +134,7 @@ TEST_F(BoardBuildTest, MarksOnlyWhereBothBackgroundAndFacesReach)
 TEST_F(BoardBuildTest, HoleShowsTheTextureWithItsNumberInGrey)
 {
     CLevel& level = Layout(kRowLayout);
-    PaintFaces(level);
+    PaintFaceGrid(m_picture, level.m_nWidth, level.m_nHeight, 50, 40);
     // A black stroke as the number of the hole (row 2, column 7) and of a tile.
     for (int y = 12; y < 28; ++y) {
         m_picture[80 + y][350 + 24] = kBlack;

@@ -6,59 +6,16 @@
 #include <gtest/gtest.h>
 
 #include "puzzle/board.h"
+#include "support/board_from_map.h"
 
 namespace boardtest {
 
-constexpr int kTileW = 50;
-constexpr int kTileH = 40;
 constexpr int kHole = -1;
 
-// Every pixel of every face and of the background differs, so a block drawn
-// from the wrong cell or the wrong place shows.
-inline CColor FacePixel(int home, int i, int j) { return CColor(i, j, 10 + home); }
-inline CColor BackgroundPixel(int x, int y) { return CColor(x % 256, y % 256, 200 + x / 256); }
-
-// Sets a board up the way the build leaves it, from a map whose rows (from
-// the top) are separated by '/': T a tile, W a wall, H a hole.
+// SetUpBoardFromMap, failing the test where the board cannot be set up.
 inline void SetUpBoard(CBoard& board, CImage& picture, const std::string& map)
 {
-    std::vector<std::string> rows(1);
-    for (char c : map) {
-        if (c == '/')
-            rows.emplace_back();
-        else
-            rows.back() += c;
-    }
-    const int cols = static_cast<int>(rows[0].size());
-    const int nRows = static_cast<int>(rows.size());
-    ASSERT_TRUE(picture.Resize(cols * kTileW, nRows * kTileH));
-    picture.Fill(kBlack);
-    ASSERT_TRUE(board.m_background.Resize(cols * kTileW, nRows * kTileH));
-    for (int y = 0; y < nRows * kTileH; ++y)
-        for (int x = 0; x < cols * kTileW; ++x)
-            board.m_background[y][x] = BackgroundPixel(x, y);
-    ASSERT_TRUE(board.m_tiles.Resize(cols, nRows));
-    for (int r = 0; r < nRows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            CTile& tile = board.m_tiles[r][c];
-            const char kind = rows[r][c];
-            tile.m_nX = c * kTileW;
-            tile.m_nY = r * kTileH;
-            tile.m_nHome = r * cols + c;
-            tile.m_nFlags = kind == 'H' ? TILE_HOLE : kind == 'W' ? TILE_SOLID
-                                                                  : TILE_SOLID | TILE_MOVABLE;
-            ASSERT_TRUE(tile.Resize(kTileW, kTileH));
-            for (int j = 0; j < kTileH; ++j)
-                for (int i = 0; i < kTileW; ++i)
-                    tile[j][i] = FacePixel(tile.m_nHome, i, j);
-            tile.Decorate();
-        }
-    board.m_pPicture = &picture;
-    board.m_nTileWidth = kTileW;
-    board.m_nTileHeight = kTileH;
-    board.m_nMoves = 0;
-    board.m_nSlideSteps = 0;
-    board.DrawAll();
+    ASSERT_TRUE(SetUpBoardFromMap(board, picture, map));
 }
 
 // Row-major homes of the cells, kHole for a hole.

@@ -4,18 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/gradient.h"
+
 namespace {
 
 constexpr int kW = 50;
 constexpr int kH = 40;
-
-void Gradient(CImage& image, int w, int h, std::uint8_t blue)
-{
-    ASSERT_TRUE(image.Resize(w, h));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image[y][x] = CColor(x, y, blue);
-}
 
 // A black 150 x 40 picture over a gradient background, and a tile of one
 // plain colour at own, so every pixel tells what was drawn there.

@@ -4,18 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/gradient.h"
+
 namespace {
 
 const CColor kMark(1, 2, 3);
-
-// Every pixel different, so a block copied from the wrong place shows.
-void Gradient(CImage& image, int w, int h, std::uint8_t blue)
-{
-    ASSERT_TRUE(image.Resize(w, h));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            image[y][x] = CColor(x, y, blue);
-}
 
 TEST(TileTest, DefaultCell)
 {

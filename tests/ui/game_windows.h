@@ -1,9 +1,11 @@
 #pragma once
 
+#include <iterator>
 #include <vector>
 
 #include "platform/afx.h"
 #include "res/resource.h"
+#include "ui/create_windows.h"
 #include "ui/panel_dlg.h"
 #include "ui/strip_dlg.h"
 #include "ui/window_group.h"
@@ -61,13 +63,7 @@ struct CGameWindows
     {
         main.Create(IDD_VEXMO_DIALOG);
         AfxGetApp()->m_pMainWnd = &main;
-        panel.Create(CPanelDlg::IDD);
-        g_windowGroup.Add(&main, false);
-        g_windowGroup.Add(&panel, false);
-        for (CStripDlg& strip : strips) {
-            strip.Create(CStripDlg::IDD);
-            g_windowGroup.Add(&strip, false);
-        }
+        CreateAndGroupWindows(main, panel, strips, static_cast<int>(std::size(strips)));
         PumpWaitingMessages();
         main.m_messages.clear();
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game_windows.h"
 #include "ui/window_group.h"
 
 namespace {
@@ -41,6 +42,23 @@ TEST(WindowGroupTest, ClearDeletesOnlyOwnedWindows)
     EXPECT_EQ(group.m_pWnd, nullptr);
     EXPECT_EQ(group.m_pNext, nullptr);
     EXPECT_FALSE(group.m_bOwned);
+}
+
+// The board's window heads the group, so every placement starts from it;
+// each window is created before it joins.
+TEST(WindowGroupTest, GameWindowsJoinBoardFirstThenPanelThenStrips)
+{
+    CGameWindows windows;
+    const std::vector<CWnd*> expected{&windows.main,      &windows.panel,     &windows.strips[0],
+                                      &windows.strips[1], &windows.strips[2], &windows.strips[3],
+                                      &windows.strips[4], &windows.strips[5]};
+    std::vector<CWnd*> order;
+    for (CWindowGroup* p = &g_windowGroup; p && p->m_pWnd; p = p->m_pNext) {
+        order.push_back(p->m_pWnd);
+        EXPECT_NE(p->m_pWnd->GetSafeHwnd(), nullptr);
+        EXPECT_FALSE(p->m_bOwned);
+    }
+    EXPECT_EQ(order, expected);
 }
 
 } // namespace

@@ -3,13 +3,17 @@
 // marquee and the six strips around them.  Drag a strip to move them all;
 // right-click the board for the menu; close with Escape-proof Exit.
 
-#include "imaging/bulged_face.h"
+#include <iterator>
+
 #include "platform/afx.h"
 #include "puzzle/level.h"
+#include "raster/image.h"
 #include "res/resource.h"
 #include "ui/about_dlg.h"
+#include "ui/create_windows.h"
 #include "ui/dib_view.h"
 #include "ui/layout.h"
+#include "ui/numbered_faces.h"
 #include "ui/panel_dlg.h"
 #include "ui/popup_menu.h"
 #include "ui/strip_dlg.h"
@@ -31,13 +35,7 @@ public:
     {
         CDialog::OnInitDialog();
         SetIcon(LoadAppIcon(IDI_ICON), TRUE);
-        m_panel.Create(CPanelDlg::IDD);
-        g_windowGroup.Add(this, false);
-        g_windowGroup.Add(&m_panel, false);
-        for (CStripDlg& strip : m_strips) {
-            strip.Create(CStripDlg::IDD);
-            g_windowGroup.Add(&strip, false);
-        }
+        CreateAndGroupWindows(*this, m_panel, m_strips, static_cast<int>(std::size(m_strips)));
         const int width = kCols * kTileWidth;
         const int height = kRows * kTileHeight;
         m_display.MoveWindow(0, 0, width, height, TRUE);
@@ -76,22 +74,13 @@ protected:
 private:
     void PaintBoard()
     {
-        CDibPixels& picture = m_display.m_surface.m_pixels;
-        picture.Fill(kBoardBackground);
-        g_faceImage.Resize(kTileWidth, kTileHeight);
-        for (int row = 0; row < kRows; ++row) {
-            for (int col = 0; col < kCols; ++col) {
-                const int number = row * kCols + col + 1;
-                if (number == kCols * kRows)
-                    continue; // the hole shows the board behind it
-                RenderBulgedFace(g_faceImage);
-                picture.Blit(g_faceImage, col * kTileWidth, row * kTileHeight, kTileWidth, kTileHeight, 0, 0);
-                CString text;
-                text.Format("%d", number);
-                CRect cell(col * kTileWidth, row * kTileHeight, (col + 1) * kTileWidth, (row + 1) * kTileHeight);
-                m_display.m_surface.m_dc.DrawText(text, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-            }
-        }
+        PaintNumberedFaces(m_display.m_surface, kCols, kRows, kTileWidth, kTileHeight);
+        // The hole, bottom right, shows the board behind it.
+        CImage hole;
+        hole.Resize(kTileWidth, kTileHeight);
+        hole.Fill(kBoardBackground);
+        m_display.m_surface.m_pixels.Blit(hole, (kCols - 1) * kTileWidth, (kRows - 1) * kTileHeight,
+                                          kTileWidth, kTileHeight, 0, 0);
     }
 
     CFlatArray<CLevel> m_levels;

@@ -124,7 +124,7 @@ int VexmoMain(int argc, char** argv)
     }
     if (const int status = g_pApp->HandleArguments(args); status >= 0)
         return status;
-    if (!CanOpenDisplay())
+    if (!CanOpenDisplay(argv[0]))
         return 1;
     PreferX11();
     // The game draws in whole pixels: a HiDPI screen scales it by a whole

@@ -11,7 +11,16 @@
 
 namespace {
 
-const char* const kHeadless = "to play without one: xvfb-run -s '-screen 0 1024x768x24' vexmo";
+// How to play without a display, starting the game the way it was started
+// now.  A name with characters a shell would read otherwise is not repeated.
+std::string HeadlessHint(const char* program)
+{
+    std::string name = program && *program ? program : "vexmo";
+    const char* const safe = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._+-";
+    if (name.find_first_not_of(safe) != std::string::npos)
+        name = "vexmo";
+    return "to play without one: xvfb-run -s '-screen 0 1024x768x24' " + name;
+}
 
 // The platform the toolkit will use: "xcb" unless the player named another
 // (the command line's -platform and -display arrive as the variables).
@@ -41,7 +50,7 @@ void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
 
 } // namespace
 
-bool CanOpenDisplay()
+bool CanOpenDisplay(const char* program)
 {
     if (ChosenPlatform().compare(0, 3, "xcb") != 0)
         return true;
@@ -53,7 +62,8 @@ bool CanOpenDisplay()
             std::fprintf(stderr, "vexmo: this Wayland session has no XWayland (DISPLAY is not set); "
                                  "the game's windows need X11.\n");
         else
-            std::fprintf(stderr, "vexmo: no display found (DISPLAY is not set); %s\n", kHeadless);
+            std::fprintf(stderr, "vexmo: no display found (DISPLAY is not set); %s\n",
+                         HeadlessHint(program).c_str());
         return false;
     }
     xcb_connection_t* connection = xcb_connect(display.c_str(), nullptr);
@@ -61,7 +71,7 @@ bool CanOpenDisplay()
     xcb_disconnect(connection);
     if (!reached)
         std::fprintf(stderr, "vexmo: cannot open display %s (no X server answers there, or it refuses us); %s\n",
-                     display.c_str(), kHeadless);
+                     display.c_str(), HeadlessHint(program).c_str());
     return reached;
 }
 

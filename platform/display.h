@@ -6,7 +6,9 @@
 
 // True when the game can show its windows; otherwise says in one line on
 // stderr what is missing and how to play anyway, and the game ends with 1.
-bool CanOpenDisplay();
+// The way to play anyway starts the game as `program` (argv[0]) names it,
+// so that it works from a build folder too.
+bool CanOpenDisplay(const char* program);
 
 // From now on, losing the X server ends the game at once with one line on
 // stderr and status 1.

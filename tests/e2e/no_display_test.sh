@@ -42,7 +42,8 @@ free_display() {
   done
 }
 
-expect_one_line "no display at all" "xvfb-run"
+# The way to play anyway starts the game as it was started, here by its path.
+expect_one_line "no display at all" "xvfb-run -s '-screen 0 1024x768x24' $vexmo"
 expect_one_line "a Wayland session without XWayland" "no XWayland" WAYLAND_DISPLAY=wayland-0
 unreachable=$(free_display)
 expect_one_line "a display that no server answers ($unreachable)" "cannot open display $unreachable" \

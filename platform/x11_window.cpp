@@ -36,8 +36,11 @@ xcb_atom_t Atom(xcb_connection_t* c, const char* name)
 // game's windows never resize interactively, so they decline the protocol.
 void DeclineSyncRequests(xcb_connection_t* c, xcb_window_t w)
 {
-    const xcb_atom_t protocols = Atom(c, "WM_PROTOCOLS");
-    const xcb_atom_t syncRequest = Atom(c, "_NET_WM_SYNC_REQUEST");
+    // The program keeps its one connection, so the names are asked once,
+    // not for each of the windows.
+    static const xcb_atom_t protocols = Atom(c, "WM_PROTOCOLS");
+    static const xcb_atom_t syncRequest = Atom(c, "_NET_WM_SYNC_REQUEST");
+    static const xcb_atom_t syncCounter = Atom(c, "_NET_WM_SYNC_REQUEST_COUNTER");
     xcb_get_property_reply_t* reply =
         xcb_get_property_reply(c, xcb_get_property(c, 0, w, protocols, XCB_ATOM_ATOM, 0, 32), nullptr);
     if (!reply)
@@ -49,7 +52,7 @@ void DeclineSyncRequests(xcb_connection_t* c, xcb_window_t w)
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, protocols, XCB_ATOM_ATOM, 32,
                         static_cast<uint32_t>(kept.size()), kept.data());
     // Without the counter no window manager waits on one either.
-    xcb_delete_property(c, w, Atom(c, "_NET_WM_SYNC_REQUEST_COUNTER"));
+    xcb_delete_property(c, w, syncCounter);
 }
 
 } // namespace

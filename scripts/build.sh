@@ -1,9 +1,27 @@
 #!/usr/bin/env bash
-# Configures (once) and builds one build tree.  Usage: scripts/build.sh <dir> [cmake options...]
+# Configures and builds one build tree.  Usage: scripts/build.sh <dir> [cmake options...]
+# Every run configures with the options it is given (Release unless they say
+# otherwise) and with CXXFLAGS and LDFLAGS as they are now, so a tree never
+# keeps flags from an earlier run that this one did not ask for.  A tree
+# whose configure failed, or whose cache CMake refuses (another source
+# folder, another compiler), is configured afresh.  ccache speeds up repeated
+# builds when it is installed.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$1; shift
-if [ ! -f "$dir/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+options=(-DCMAKE_BUILD_TYPE=Release
+  "-DCMAKE_CXX_FLAGS=${CXXFLAGS:-}" "-DCMAKE_EXE_LINKER_FLAGS=${LDFLAGS:-}" "$@")
+if command -v ccache >/dev/null; then
+  options+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  # Paths below the clone are hashed relative to it: a fresh clone elsewhere
+  # finds what an earlier one compiled.
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root}
+fi
+configure() { cmake -S "$root" -B "$dir" "${options[@]}" >/dev/null; }
+if ! configure; then
+  [ -f "$dir/CMakeCache.txt" ] || exit 1
+  echo "build.sh: configuring $dir afresh" >&2
+  rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+  configure
 fi
 cmake --build "$dir" -j"$(nproc)"

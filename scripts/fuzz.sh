@@ -16,10 +16,9 @@ corpus="$root/tests/fuzz/corpus"
 targets=(blit grab draw_step line_to resize tile_from board_click)
 
 command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is missing (scripts/deps.sh test)" >&2; exit 2; }
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVEXMO_GUI=OFF -DVEXMO_BENCH=OFF -DVEXMO_TESTS=OFF -DVEXMO_FUZZ=ON >/dev/null
-fi
+# Configured every run, so a configure that failed once does not stick.
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVEXMO_GUI=OFF -DVEXMO_FUZZ=ON >/dev/null
 cmake --build "$build" -j2 --target "${targets[@]/%/_fuzz}"
 
 artifacts="$build/artifacts"

@@ -21,7 +21,7 @@ build_probe() {
   local bin=$dir/tests/e2e/x11probe
   probe_sources=("$root"/tests/e2e/x11probe.cpp "$root"/tests/e2e/probe_*.cpp "$root"/tests/e2e/probe_*.h)
   if ! probe_stale "$bin"; then echo "$bin"; return; fi
-  if { [ -f "$dir/CMakeCache.txt" ] || cmake -S "$root" -B "$dir" -DVEXMO_BENCH=OFF >/dev/null 2>&1; } &&
+  if { [ -f "$dir/CMakeCache.txt" ] || cmake -S "$root" -B "$dir" -DBUILD_TESTING=ON >/dev/null 2>&1; } &&
      cmake --build "$dir" --target x11probe -j2 >/dev/null 2>&1; then
     echo "$bin"; return
   fi

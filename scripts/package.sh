@@ -15,7 +15,7 @@ export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 export CXXFLAGS LDFLAGS
-"$root/scripts/build.sh" "$dir" -DVEXMO_TESTS=OFF -DVEXMO_BENCH=OFF -DVEXMO_INSTALL_BINDIR=games
+"$root/scripts/build.sh" "$dir" -DVEXMO_INSTALL_BINDIR=games
 
 # A package left from an earlier version would be in the way of the check.
 rm -f "$dir"/vexmo_*.deb

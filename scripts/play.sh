@@ -5,5 +5,5 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh" game
-"$root/scripts/build.sh" "$root/build/game" -DVEXMO_TESTS=OFF -DVEXMO_BENCH=OFF
+"$root/scripts/build.sh" "$root/build/game"
 exec "$root/build/game/app/vexmo" "$@"

@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh" test
 
 echo "== the suite"
-"$root/scripts/build.sh" "$root/build/test"
+"$root/scripts/build.sh" "$root/build/test" -DBUILD_TESTING=ON -DVEXMO_BENCH=ON
 (cd "$root/build/test" && ctest --output-on-failure -j"$(nproc)")
 
 echo "== the Debian package, built in Release under build/package and checked unpacked"
@@ -18,7 +18,7 @@ echo "== the Debian package, built in Release under build/package and checked un
 
 echo "== the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 "$root/scripts/build.sh" "$root/build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVEXMO_SANITIZE=address,undefined -DVEXMO_BENCH=OFF
+  -DVEXMO_SANITIZE=address,undefined -DBUILD_TESTING=ON
 # Every report ends the program with an error, leaks at exit included.
 (cd "$root/build/sanitize" &&
   ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \

@@ -24,9 +24,12 @@ string(SUBSTRING ${day} 1 2 day)
 set(VEXMO_RELEASE_DATE "${CMAKE_MATCH_3}-${month}-${day}")
 
 # How desktops and software centres know the game: the AppStream id, which
-# names the installed desktop entry too, and the address where the
-# screenshot (docs/vexmo.png) is published.
+# names the installed desktop entry too, the homepage (the repository's
+# address) and the address where the screenshot (docs/vexmo.png) is
+# published.
 set(VEXMO_APP_ID org.example.vexmo CACHE INTERNAL "The AppStream id, also the installed desktop entry's name")
+set(VEXMO_HOMEPAGE_URL "https://vexmo.example.org/" CACHE STRING
+  "Address of the game's repository, the homepage named in the AppStream data")
 set(VEXMO_SCREENSHOT_URL "https://vexmo.example.org/screenshots/vexmo.png" CACHE STRING
   "Address of the screenshot (docs/vexmo.png) named in the AppStream data")
 

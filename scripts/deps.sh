@@ -10,8 +10,10 @@ game=(g++ make cmake qt6-base-dev libx11-dev fonts-dejavu-core)
 # dpkg-shlibdeps (dpkg-dev) works out the package's dependencies; CPack finds
 # the binaries to look at with file.
 package=("${game[@]}" dpkg-dev file)
-test=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils libx11-dev clang libclang-rt-14-dev
-  lintian appstream desktop-file-utils mandoc groff-base
+# x11probe reads and writes the end-to-end tests' pictures with libpng;
+# ccache lets a second run on the same machine skip most compiling.
+test=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils libx11-dev
+  libpng-dev clang ccache lintian appstream desktop-file-utils mandoc groff-base
   openbox mutter dbus-daemon weston xwayland)
 
 case "${1:-}" in
@@ -22,3 +24,12 @@ case "${1:-}" in
 esac
 
 install_missing "${wanted[@]}"
+
+# The fuzz targets need the runtime of the clang that is installed (14 on
+# Debian 12, 19 on Debian 13); its version shows in the path it lives in.
+if [ "$1" = test ]; then
+  clang_dir=$(readlink -f "$(command -v clang)")
+  clang_major=$(sed -n 's|^/usr/lib/llvm-\([0-9]*\)/.*|\1|p' <<<"$clang_dir")
+  [ -n "$clang_major" ] || clang_major=$(clang -dumpversion | cut -d. -f1)
+  install_missing "libclang-rt-$clang_major-dev"
+fi

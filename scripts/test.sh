@@ -1,22 +1,42 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the
-# suite, the Debian package (built and checked, never installed), the same
-# suite under AddressSanitizer and UndefinedBehaviorSanitizer, and a short run
-# of every fuzz target.  Exits non-zero on any failure.
-# Tests that need X start their own Xvfb.
+# Installs what is missing, builds and runs every test, and exits non-zero
+# on any failure:
+#   1. the whole suite in one Release tree (build/test) built with Debian's
+#      hardening flags, end-to-end tests in parallel, each on its own Xvfb;
+#   2. the Debian package packed from that same tree, checked unpacked;
+#   3. the unit tests (the soak and the memory tests among them) and one
+#      play-through of the real game under AddressSanitizer and
+#      UndefinedBehaviorSanitizer (build/sanitize);
+#   4. every fuzz target for ten seconds (build/fuzz).
+# Seeded tests use fixed seeds, so every run plays the same events;
+# VEXMO_TEST_SEED gives them another (scripts/soak.sh runs new seeds for
+# longer).  Each phase prints its time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/deps.sh" test
 
-echo "== the suite"
-"$root/scripts/build.sh" "$root/build/test" -DBUILD_TESTING=ON -DVEXMO_BENCH=ON
-(cd "$root/build/test" && ctest --output-on-failure -j"$(nproc)")
+# Unit tests take a core each; end-to-end tests mostly wait for their X
+# server and the game, so a few more than the cores keep the machine busy.
+jobs=${VEXMO_TEST_JOBS:-$(($(nproc) + 2))}
+phase_start=$SECONDS
+phase() { echo "== $*"; phase_start=$SECONDS; }
+phase_end() { echo "-- $(( SECONDS - phase_start )) s"; }
 
-echo "== the Debian package, built in Release under build/package and checked unpacked"
-"$root/scripts/package.sh"
-"$root/tests/package/package_test.sh" "$root/build/package"
+phase "the suite, in Release with the package's flags, under build/test"
+(
+  # shellcheck source=scripts/hardening_flags.sh
+  . "$root/scripts/hardening_flags.sh"
+  "$root/scripts/build.sh" "$root/build/test" -DBUILD_TESTING=ON -DVEXMO_BENCH=ON -DVEXMO_INSTALL_BINDIR=games
+)
+(cd "$root/build/test" && ctest --output-on-failure -j"$jobs")
+phase_end
 
-echo "== the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
+phase "the Debian package, packed from build/test and checked unpacked"
+"$root/scripts/package.sh" "$root/build/test"
+"$root/tests/package/package_test.sh" "$root/build/test"
+phase_end
+
+phase "unit tests and a play-through under AddressSanitizer and UndefinedBehaviorSanitizer"
 "$root/scripts/build.sh" "$root/build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVEXMO_SANITIZE=address,undefined -DBUILD_TESTING=ON
 # Every report ends the program with an error, leaks at exit included.
@@ -24,7 +44,9 @@ echo "== the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
   ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0 \
-  ctest --output-on-failure -j"$(nproc)")
+  ctest --output-on-failure -j"$jobs" -L '^(unit|sanitized)$')
+phase_end
 
-echo "== fuzz targets"
+phase "fuzz targets"
 "$root/scripts/fuzz.sh"
+phase_end

@@ -9,7 +9,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -25,11 +24,16 @@ namespace {
 constexpr int kDefaultEvents = 30000;
 constexpr size_t kHistory = 12;
 
+// The same events every run unless asked: VEXMO_SOAK_SEED for this test,
+// VEXMO_TEST_SEED for every seeded test at once.
+constexpr std::uint64_t kDefaultSeed = 19;
+
 std::uint64_t SeedFromEnvironment()
 {
-    if (const char* text = std::getenv("VEXMO_SOAK_SEED"))
-        return std::strtoull(text, nullptr, 0);
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    for (const char* name : {"VEXMO_SOAK_SEED", "VEXMO_TEST_SEED"})
+        if (const char* text = std::getenv(name); text && *text)
+            return std::strtoull(text, nullptr, 0);
+    return kDefaultSeed;
 }
 
 int EventsFromEnvironment()

@@ -1,6 +1,7 @@
 # Helpers for the end-to-end tests: an Xvfb of our own (with a window
 # manager on it if asked), the game started as a player would, its windows
-# found by geometry, screenshots and clicks.
+# found by geometry, screenshots and clicks.  Pictures are PNG files that
+# x11probe grabs and reads itself, whatever image tools the machine has.
 # Sourced by the test scripts; needs VEXMO and X11PROBE set.
 
 WORK=$(mktemp -d)
@@ -45,7 +46,7 @@ start_xvfb() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   XVFB_PID=$!
   exec 3>&-
-  for _ in $(seq 100); do
+  for _ in $(seq 400); do
     [ -s "$WORK/display" ] && break
     sleep 0.05
   done
@@ -65,7 +66,7 @@ start_wm() {
   esac
   WM_PID=$!
   # A window manager announces itself on the root window once it runs.
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.05
   done
@@ -79,7 +80,7 @@ start_game() {
 
 # Waits until the game has exited; its status goes to GAME_STATUS.
 wait_game_exit() {
-  for _ in $(seq 100); do
+  for _ in $(seq 400); do
     kill -0 "$GAME_PID" 2>/dev/null || break
     sleep 0.05
   done
@@ -100,7 +101,7 @@ popups() {
 
 wait_windows() {
   local want=$1
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     [ "$(windows | wc -l)" -eq "$want" ] && return 0
     sleep 0.05
   done
@@ -112,7 +113,7 @@ wait_windows() {
 # waits for the windows to be laid out, which the first timer tick does.
 find_board() {
   local list
-  for _ in $(seq 100); do
+  for _ in $(seq 400); do
     list=$(windows)
     BOARD_ID=
     board_below_panel "$list"
@@ -139,22 +140,25 @@ board_below_panel() {
 # shuffle began.  "shot <name> windows" leaves the screen out.
 shot() {
   if [ "${WINDOW_PIXELS:-0}" = 1 ] && [ -n "${BOARD_ID:-}" ]; then
-    import -window "$PANEL_ID" "$WORK/$1.panel0.png"
-    import -window "$BOARD_ID" "$WORK/$1.board.png"
-    import -window "$PANEL_ID" "$WORK/$1.panel.png"
+    grab "$PANEL_ID" "$1.panel0"
+    grab "$BOARD_ID" "$1.board"
+    grab "$PANEL_ID" "$1.panel"
     [ "${2:-}" = windows ] && return 0
   fi
-  import -window root "$WORK/$1.png"
+  grab root "$1"
 }
 
+# grab <window id|root> <name>: the window's own pixels as a picture.
+grab() { "$X11PROBE" grab "$1" "$WORK/$2.png"; }
+
 # crop <shot> <name> <x> <y> <w> <h>: a part of a screenshot as its own file.
-crop() { convert "$WORK/$1.png" -crop "$5x$6+$3+$4" +repage "$WORK/$2.png"; }
+crop() { "$X11PROBE" crop "$WORK/$1.png" "$WORK/$2.png" "$3" "$4" "$5" "$6"; }
 
 # A picture by name (a screenshot or crop of this run) or by path.
 pic() { case $1 in */*) echo "$1" ;; *) echo "$WORK/$1.png" ;; esac; }
 
 # Number of pixels that differ between two pictures of the same size.
-differ() { compare -metric AE "$(pic "$1")" "$(pic "$2")" null: 2>&1 | cut -d' ' -f1; }
+differ() { "$X11PROBE" differ "$(pic "$1")" "$(pic "$2")"; }
 
 # expect_same <crop> <reference.png>: E2E_REFRESH=1 writes the reference
 # instead (look at it before committing it).
@@ -172,7 +176,7 @@ board_y() { echo $((BOARD_Y + 1 + $1)); }
 # from the screenshot or from the board window's own pixels.
 crop_board() {
   if [ "${WINDOW_PIXELS:-0}" = 1 ]; then
-    convert "$WORK/$1.board.png" -crop "$5x$6+$(($3 + 1))+$(($4 + 1))" +repage "$WORK/$2.png"
+    "$X11PROBE" crop "$WORK/$1.board.png" "$WORK/$2.png" $(($3 + 1)) $(($4 + 1)) "$5" "$6"
   else
     crop "$1" "$2" "$(board_x "$3")" "$(board_y "$4")" "$5" "$6"
   fi
@@ -193,7 +197,7 @@ cell() { crop_board "$1" "$2" $(($3 * 50)) $(($4 * 40)) 48 38; }
 # A compositor shows a window's pictures a little later than the window
 # has them, so with WINDOW_PIXELS the panel's own pixels tell the game's
 # state; "marquee_pixels <shot> screen" counts what the screen shows.
-red_pixels() { convert "$@" -fx 'r > 0.8 && g < 0.3 && b < 0.3 ? 1 : 0' -format '%[fx:int(mean*w*h+0.5)]' info:; }
+red_pixels() { "$X11PROBE" red "$@" || echo 0; }
 marquee_pixels() {
   if [ "${WINDOW_PIXELS:-0}" = 1 ] && [ "${2:-}" != screen ]; then
     local before after
@@ -201,12 +205,12 @@ marquee_pixels() {
     after=$(red_pixels "$WORK/$1.panel.png")
     echo $((before < after ? before : after))
   else
-    red_pixels "$WORK/$1.png" -crop "${PANEL_W}x${PANEL_H}+${PANEL_X}+${PANEL_Y}" +repage
+    red_pixels "$WORK/$1.png" "$PANEL_X" "$PANEL_Y" "$PANEL_W" "$PANEL_H"
   fi
 }
 
 # Red, green and blue of a screen pixel.
-pixel() { convert "$WORK/$1.png" -format "%[fx:int(255*p{$2,$3}.r)] %[fx:int(255*p{$2,$3}.g)] %[fx:int(255*p{$2,$3}.b)]" info:; }
+pixel() { "$X11PROBE" rgb "$WORK/$1.png" "$2" "$3"; }
 
 click() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
 
@@ -229,13 +233,13 @@ strip_places() {
 # order), then for the shuffle that follows the two-second look at it.
 wait_solved_then_mixed() {
   local seen=0
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     shot solved windows
     [ "$(marquee_pixels solved)" -gt 20 ] && { seen=1; break; }
     sleep 0.05
   done
   [ "$seen" -eq 1 ] || fail "the solved board's marquee never showed"
-  for _ in $(seq 100); do
+  for _ in $(seq 200); do
     sleep 0.1
     shot mixed
     [ "$(marquee_pixels mixed)" -eq 0 ] && break
@@ -257,6 +261,17 @@ wait_solved_then_mixed() {
     [ "$(marquee_pixels mixed screen)" -eq 0 ] ||
       echo "note: the compositor still shows the hidden marquee $waited tries after the shuffle"
   fi
-  sleep 0.5  # the rest of the hundred shown passes
-  shot mixed
+  # The shuffle shows a hundred passes one after the other: it is over once
+  # the board has held still for a second.
+  local still_since=$SECONDS deadline=$((SECONDS + 30)) board=mixed
+  [ "${WINDOW_PIXELS:-0}" = 1 ] && board=mixed.board
+  cp "$WORK/$board.png" "$WORK/still.png"
+  while [ $((SECONDS - still_since)) -lt 2 ] && [ "$SECONDS" -lt "$deadline" ]; do
+    sleep 0.1
+    shot mixed
+    if [ "$(differ "$board" still)" -ne 0 ]; then
+      cp "$WORK/$board.png" "$WORK/still.png"
+      still_since=$SECONDS
+    fi
+  done
 }

@@ -16,7 +16,7 @@ run_at() {
   local factor=$1 name=$2 list
   QT_SCALE_FACTOR=$factor start_game
   wait_windows 8
-  for _ in $(seq 100); do
+  for _ in $(seq 400); do
     list=$(windows)
     read -r BOARD_ID BOARD_X BOARD_Y BOARD_W BOARD_H <<<"$(awk -v w=$((200 * factor)) -v h=$((160 * factor)) \
       '$4 == w && $5 == h' <<<"$list")"
@@ -27,31 +27,31 @@ run_at() {
   read -r PANEL_ID PANEL_X PANEL_Y PANEL_W PANEL_H <<<"$(awk -v x="$BOARD_X" -v b="$BOARD_ID" \
     '$2 == x && $1 != b && $4 > 32' <<<"$list")"
   wait_solved_then_mixed
-  import -window "$BOARD_ID" "$WORK/$name.board.png"
-  import -window "$PANEL_ID" "$WORK/$name.panel.png"
+  grab "$BOARD_ID" "$name.board"
+  grab "$PANEL_ID" "$name.panel"
   LAYOUT=$(awk -v b="$BOARD_ID" '$1 != b {print $2, $3, $4, $5}' <<<"$list" | sort)
   "$X11PROBE" close "$BOARD_ID"
   wait_game_exit
   [ "$GAME_STATUS" -eq 0 ] || fail "${factor}x: the game exited with status $GAME_STATUS"
 }
 
-colours() { convert "$WORK/$1.png" -format %c histogram:info:- | sed -n 's/.*\(#[0-9A-F]\{6\}\).*/\1/p' | sort -u; }
+colours() { "$X11PROBE" colours "$WORK/$1.png"; }
+size() { "$X11PROBE" size "$WORK/$1.png"; }
 
 start_xvfb
 run_at 1 one
 run_at 2 two
 
 # The board: every pixel of the 1x window doubled, border included.
-convert "$WORK/one.board.png" -filter point -resize 200% "$WORK/one_doubled.png"
+"$X11PROBE" double "$WORK/one.board.png" "$WORK/one_doubled.png"
 [ "$(differ one_doubled two.board)" = 0 ] ||
   fail "the 2x board differs from the 1x board doubled in $(differ one_doubled two.board) pixels"
 pass "2x: the board on screen is exactly the 1x board picture doubled"
 
 # The panel, its text included: every pixel doubled, so no blur and no
 # colour that the 1x panel lacks.
-convert "$WORK/one.panel.png" -filter point -resize 200% "$WORK/one_panel_doubled.png"
-[ "$(identify -format '%wx%h' "$WORK/two.panel.png")" = "$(identify -format '%wx%h' "$WORK/one_panel_doubled.png")" ] ||
-  fail "the 2x panel is $(identify -format '%wx%h' "$WORK/two.panel.png")"
+"$X11PROBE" double "$WORK/one.panel.png" "$WORK/one_panel_doubled.png"
+[ "$(size two.panel)" = "$(size one_panel_doubled)" ] || fail "the 2x panel is $(size two.panel)"
 new=$(comm -13 <(colours one.panel) <(colours two.panel))
 [ -z "$new" ] || fail "the 2x panel has colours the 1x one has not (blur): $(tr '\n' ' ' <<<"$new")"
 [ "$(differ one_panel_doubled two.panel)" = 0 ] ||

@@ -17,6 +17,15 @@ expect_layout_around_board() {
   [ "$strips" = "$expected" ] || fail "strips at: $(echo "$strips" | tr '\n' ';') expected: $(echo "$expected" | tr '\n' ';')"
 }
 
+# windows_become <list>: polls until the windows stand as listed, up to 10 s.
+windows_become() {
+  local deadline=$((SECONDS + 10))
+  until [ "$(windows)" = "$1" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
 open_menu_at() {
   click "$1" "$2" 3
   for _ in $(seq 40); do
@@ -50,29 +59,66 @@ pass "the board appears solved with its marquee, then shuffled"
 panel_crop mixed panel_before
 expect_same panel_before "$REF/panel_moves_0.png" || fail "the panel does not read 0 moves after the shuffle"
 
-# Click cells in reading order until one slides: only a tile next to the hole moves.
+# board_changes_within <seconds>: polls until the board differs from the
+# "before" shot; false when it stays the same that long.
+board_changes_within() {
+  local deadline=$((SECONDS + $1))
+  board_crop before b
+  while :; do
+    shot after
+    board_crop after a
+    [ "$(differ b a)" -gt 0 ] && return 0
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+# The cells that differ between the "before" and "after" shots, "col row" each.
+changed_cells() {
+  local r c
+  changed=()
+  for r in 0 1 2 3; do
+    for c in 0 1 2 3; do
+      cell before cb "$c" "$r"
+      cell after ca "$c" "$r"
+      [ "$(differ cb ca)" -gt 0 ] && changed+=("$c $r")
+    done
+  done
+}
+
+# A move is over when two cells changed and the hole shows the clicked tile;
+# the slide draws steps in between.
+move_done() {
+  changed_cells
+  [ "${#changed[@]}" -eq 2 ] || return 1
+  hole=${changed[0]}
+  [ "$hole" = "$moved" ] && hole=${changed[1]}
+  read -r hc hr <<<"$hole"
+  cell before clicked_before "$col" "$row"
+  cell after hole_after "$hc" "$hr"
+  [ "$(differ clicked_before hole_after)" -eq 0 ] || return 1
+  panel_crop after panel_after
+  expect_same panel_after "$REF/panel_moves_1.png"
+}
+
+# Click cells in reading order until one slides: only a tile next to the
+# hole moves.  A click that moves nothing is given 3 s to show a change.
 moved=
 for row in 0 1 2 3; do
   for col in 0 1 2 3; do
     shot before
     click "$(board_x $((col * 50 + 25)))" "$(board_y $((row * 40 + 20)))"
-    sleep 0.2
-    shot after
-    board_crop before b
-    board_crop after a
-    if [ "$(differ b a)" -gt 0 ]; then moved="$col $row"; break 2; fi
+    if board_changes_within 3; then moved="$col $row"; break 2; fi
   done
 done
 [ -n "$moved" ] || fail "no click moved a tile"
 read -r col row <<<"$moved"
-changed=()
-for r in 0 1 2 3; do
-  for c in 0 1 2 3; do
-    cell before cb "$c" "$r"
-    cell after ca "$c" "$r"
-    [ "$(differ cb ca)" -gt 0 ] && changed+=("$c $r")
-  done
+deadline=$((SECONDS + 10))
+until move_done || [ "$SECONDS" -ge "$deadline" ]; do
+  sleep 0.05
+  shot after
 done
+changed_cells
 [ "${#changed[@]}" -eq 2 ] || fail "a move changed ${#changed[@]} cells: ${changed[*]}"
 hole=${changed[0]}
 [ "$hole" = "$moved" ] && hole=${changed[1]}
@@ -92,15 +138,12 @@ for strip in $(echo "$before" | awk -v b="$BOARD_ID" -v p="$PANEL_ID" '$1 != b &
   xdotool mousemove $((sx + sw / 2)) $((sy + sh / 2)) mousedown 1 mousemove_relative -- 15 -7
   sleep 0.2
   xdotool mouseup 1
-  sleep 0.1
-  moved_list=$(windows)
   expected=$(echo "$before" | awk '{print $1, $2 + 15, $3 - 7, $4, $5}')
-  [ "$moved_list" = "$expected" ] || fail "dragging $strip by (+15, -7) gave: $(echo "$moved_list" | tr '\n' ';')"
+  windows_become "$expected" || fail "dragging $strip by (+15, -7) gave: $(windows | tr '\n' ';')"
   xdotool mousedown 1 mousemove_relative -- -15 7
   sleep 0.2
   xdotool mouseup 1
-  sleep 0.1
-  [ "$(windows)" = "$before" ] || fail "dragging $strip back did not restore the windows"
+  windows_become "$before" || fail "dragging $strip back did not restore the windows"
 done
 xdotool mousemove 5 5
 sleep 0.1
@@ -120,7 +163,7 @@ xdotool key Down Down Down Right
 sleep 0.2
 for _ in $(seq 13); do xdotool key Down; done
 xdotool key Return
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   sleep 0.1
   find_board
   [ "$BOARD_W" -eq 150 ] && [ "$BOARD_H" -eq 240 ] && break

@@ -6,12 +6,13 @@
 # the cluster whole around it; at the end resident memory must be flat and a
 # close request must end the game with status 0.
 #
-# Seeded and replayable: the seed and the event count are printed as a
-# replay line; VEXMO_E2E_SEED and VEXMO_E2E_EVENTS set them.  The event
-# kinds and their random numbers are drawn up front, so a replay sends the
-# same sequence whatever the game does; VEXMO_E2E_SECONDS stops sending
-# events after that many seconds (the checks at the end still run), and
-# VEXMO_E2E_LOG names a file that receives the list of events sent.
+# Seeded and replayable: the same seed every run unless VEXMO_E2E_SEED (or
+# VEXMO_TEST_SEED, for every seeded test at once) gives another; the seed and
+# the event count are printed as a replay line, and VEXMO_E2E_EVENTS sets the
+# count.  The event kinds and their random numbers are drawn up front, so a
+# run sends the same sequence whatever the game does and however busy the
+# machine is; VEXMO_E2E_LOG names a file that receives the list of events
+# sent.
 # Usage: random_input_e2e.sh <vexmo> <x11probe> <levels.cpp> [openbox|mutter|none]
 set -u
 VEXMO=$1
@@ -29,9 +30,8 @@ snapshot() { PROBE_CACHE=$("$PROBE" list "$GAME_PID"); }
 . "$(dirname "$0")/e2e_lib.sh"
 . "$(dirname "$0")/wm_checks.sh"
 
-SEED=${VEXMO_E2E_SEED:-$(( $(od -An -N2 -tu2 /dev/urandom) ))}
+SEED=${VEXMO_E2E_SEED:-${VEXMO_TEST_SEED:-19}}
 EVENTS=${VEXMO_E2E_EVENTS:-40}
-MAX_SECONDS=${VEXMO_E2E_SECONDS:-100}
 REPLAY="replay: VEXMO_E2E_SEED=$SEED VEXMO_E2E_EVENTS=$EVENTS"
 echo "$REPLAY"
 
@@ -190,14 +190,14 @@ select_layout() {
 # apart by colour: tiles are bright pink to brown cushions, walls a light
 # grey, and holes show the background texture, darker or of another hue.
 slidable_cells() {
-  import -window "$BOARD_ID" "$WORK/board.png" 2>/dev/null || return 0
-  convert "$WORK/board.png" -scale "${COLS[CUR]}x${ROWS[CUR]}!" txt:- 2>/dev/null |
+  "$PROBE" grab "$BOARD_ID" "$WORK/board.png" 2>/dev/null || return 0
+  "$PROBE" cells "$WORK/board.png" "${COLS[CUR]}" "${ROWS[CUR]}" 2>/dev/null |
     awk -v C="${COLS[CUR]}" -v R="${ROWS[CUR]}" '
-      NR > 1 { split($1, p, /[,:]/); gsub(/[(),]/, " ", $2); split($2, v, " ")
-               tile[p[1], p[2]] = v[1] >= 115 && v[1] - v[2] >= 25
-               lo = v[1]; hi = v[1]
-               for (i = 2; i <= 3; i++) { if (v[i] < lo) lo = v[i]; if (v[i] > hi) hi = v[i] }
-               hole[p[1], p[2]] = !tile[p[1], p[2]] && !(hi - lo <= 8 && lo >= 90) }
+      { c = $1; r = $2; v[1] = $3; v[2] = $4; v[3] = $5
+        tile[c, r] = v[1] >= 115 && v[1] - v[2] >= 25
+        lo = v[1]; hi = v[1]
+        for (i = 2; i <= 3; i++) { if (v[i] < lo) lo = v[i]; if (v[i] > hi) hi = v[i] }
+        hole[c, r] = !tile[c, r] && !(hi - lo <= 8 && lo >= 90) }
       END { for (r = 0; r < R; r++) for (c = 0; c < C; c++)
               if (tile[c, r] && (hole[c - 1, r] || hole[c + 1, r] || hole[c, r - 1] || hole[c, r + 1]))
                 print c, r }'
@@ -398,10 +398,6 @@ check "start-up"
 WARMUP=10
 RSS_WARM=
 for ((N = 1; N <= EVENTS; N++)); do
-  if [ "$SECONDS" -ge "$MAX_SECONDS" ]; then
-    echo "stopped after $((N - 1)) events: $MAX_SECONDS s are up"
-    break
-  fi
   kind=${SEQ[N - 1]}
   snapshot
   # shellcheck disable=SC2086

@@ -18,19 +18,28 @@ setsid weston --backend=headless-backend.so --xwayland --socket="vexmo-e2e-$$" -
   --width=1024 --height=768 >"$WORK/weston.log" 2>&1 &
 WM_PID=$!
 display=
-for _ in $(seq 200); do
+for _ in $(seq 600); do
   display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WORK/weston.log" | head -n1)
   [ -n "$display" ] && break
   kill -0 "$WM_PID" 2>/dev/null || break
   sleep 0.05
 done
+if [ -z "$display" ] && ! kill -0 "$WM_PID" 2>/dev/null; then
+  # Weston 14 (Debian 13) crashes at start-up headless with XWayland: there
+  # is nothing of the game to look at.  Exit 77 is the test's SKIP_RETURN_CODE.
+  wait "$WM_PID"
+  status=$?
+  echo "SKIP: weston $(weston --version 2>/dev/null | awk '{print $2}') ended at start-up (status $status), so the game cannot be seen under it here"
+  WM_PID=
+  exit 77
+fi
 [ -n "$display" ] || fail "weston did not start XWayland: $(tail -n 5 "$WORK/weston.log")"
 export DISPLAY=$display
 
 start_game
 wait_windows 8
 board=
-for _ in $(seq 100); do
+for _ in $(seq 400); do
   board=$(windows | awk '$4 == 200 && $5 == 160 {print $1, $2, $3}')
   [ -n "$board" ] && break
   sleep 0.05

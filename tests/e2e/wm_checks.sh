@@ -69,10 +69,27 @@ expect_cluster_whole() {
   echo "$unmatched"
 }
 
+# cluster_settles <what> [0]: polls up to 10 s until the cluster is whole
+# (with 0: and no window held back); prints how many are held back, or says
+# what is wrong when the time is up.
+cluster_settles() {
+  local deadline=$((SECONDS + 10)) held
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    if held=$(expect_cluster_whole "$1" 2>/dev/null) && [ "${2:-$held}" = "$held" ]; then
+      echo "$held"
+      return 0
+    fi
+    sleep 0.1
+  done
+  expect_cluster_whole "$1"
+}
+
 # drag_strip <id> <dx> <dy>: press the strip in its middle, move the mouse
-# in three steps, release.  The cursor stops at the screen's edge.
+# in three steps, release, and wait until the board has moved (up to 10 s).
+# The cursor stops at the screen's edge.
 drag_strip() {
-  local x y w h
+  local x y w h board
+  board=$(geometry_of "$BOARD_ID")
   read -r x y w h <<<"$(geometry_of "$1")"
   x=$((x + w / 2)); y=$((y + h / 2))
   [ "$x" -lt 0 ] && x=0; [ "$y" -lt 0 ] && y=0
@@ -84,7 +101,8 @@ drag_strip() {
   done
   sleep 0.2
   xdotool mouseup 1
-  sleep 0.4
+  local deadline=$((SECONDS + 10))
+  while [ "$(geometry_of "$BOARD_ID")" = "$board" ] && [ "$SECONDS" -lt "$deadline" ]; do sleep 0.05; done
 }
 
 # The strip that stands at a given place around the board, by its offset.
@@ -103,18 +121,18 @@ drags_past_the_edges() {
 
   # Up until the top bar would stand far above the screen, released there.
   drag_strip "$outer_left" 0 -150
-  held=$(expect_cluster_whole "released past the top edge") || exit 1
+  held=$(cluster_settles "released past the top edge") || exit 1
   drag_strip "$outer_left" 0 150
-  held=$(expect_cluster_whole "brought back from the top edge") || exit 1
+  held=$(cluster_settles "brought back from the top edge" 0) || exit 1
   [ "$held" -eq 0 ] || fail "$WM: $held windows still held back after the drag back from the top edge"
   shot back_from_top
   pass "$WM: a drag past the top edge and back leaves the cluster whole (board $start -> $(geometry_of "$BOARD_ID"))"
 
   # Left until the left strips would stand off the screen, released there.
   drag_strip "$inner_right" -210 0
-  held=$(expect_cluster_whole "released past the left edge") || exit 1
+  held=$(cluster_settles "released past the left edge") || exit 1
   drag_strip "$inner_right" 210 0
-  held=$(expect_cluster_whole "brought back from the left edge") || exit 1
+  held=$(cluster_settles "brought back from the left edge" 0) || exit 1
   [ "$held" -eq 0 ] || fail "$WM: $held windows still held back after the drag back from the left edge"
   pass "$WM: a drag past the left edge and back leaves the cluster whole (board at $(geometry_of "$BOARD_ID"))"
 

@@ -8,6 +8,15 @@
 //   x11probe close WINDOW
 //   x11probe pixel WINDOW X Y
 //   x11probe count WINDOW R G B TOLERANCE
+//   x11probe grab WINDOW|root OUT.png
+//   x11probe crop IN.png OUT.png X Y W H
+//   x11probe differ A.png B.png        (pixels that differ)
+//   x11probe red IN.png [X Y W H]      (pixels of the marquee's red)
+//   x11probe rgb IN.png X Y
+//   x11probe double IN.png OUT.png     (every pixel as two by two)
+//   x11probe colours IN.png            (#RRGGBB of each colour, sorted)
+//   x11probe size IN.png               (WxH)
+//   x11probe cells IN.png COLS ROWS    ("col row r g b": mean of each cell)
 //
 // Launching commands print "key value" lines (mapped_ms, pixel_ms, window,
 // client_pid, pid) and exit 0; 3 means a time-out (the program is then
@@ -19,6 +28,7 @@
 // waits for the program, ends its helpers and exits with its status).
 
 #include "probe_launch.h"
+#include "probe_picture.h"
 
 #include <X11/Xutil.h>
 
@@ -139,7 +149,9 @@ int Usage()
                  "       x11probe list PID\n"
                  "       x11probe close WINDOW\n"
                  "       x11probe pixel WINDOW X Y\n"
-                 "       x11probe count WINDOW R G B TOLERANCE\n");
+                 "       x11probe count WINDOW R G B TOLERANCE\n"
+                 "       x11probe grab|crop|differ|red|rgb|double|colours|size|cells ..."
+                 " (pictures, see the source)\n");
     return kExitUsage;
 }
 
@@ -172,5 +184,6 @@ int main(int argc, char** argv)
     if (cmd == "count" && argc == 7)
         return RunCount(std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]), std::atoi(argv[4]),
                         std::atoi(argv[5]), std::atoi(argv[6]));
-    return Usage();
+    const int status = RunPictureCommand(argc, argv);
+    return status >= 0 ? status : Usage();
 }

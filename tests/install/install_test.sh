@@ -3,15 +3,16 @@
 # the binary, its menu entry (named by the AppStream id) and its icon in the
 # hicolor theme, the manual page, the AppStream data and the package's
 # copyright and changelog.
-# Usage: install_test.sh <build dir> <AppStream id>
+# Usage: install_test.sh <build dir> <AppStream id> <binary's folder>
 set -eu
 id=$2
+bindir=$3
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$1" --prefix "$prefix" >/dev/null
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-[ -x "$prefix/bin/vexmo" ] || fail "no bin/vexmo"
+[ -x "$prefix/$bindir/vexmo" ] || fail "no $bindir/vexmo"
 entry="$prefix/share/applications/$id.desktop"
 [ -f "$entry" ] || fail "no desktop entry $id.desktop"
 grep -qx 'Exec=vexmo' "$entry" || fail "the entry does not start vexmo"

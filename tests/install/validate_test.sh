@@ -33,8 +33,13 @@ check "groff -ww renders the manual page without a warning" \
 check "desktop-file-validate passes the desktop entry" \
   desktop-file-validate "$prefix/share/applications/$id.desktop"
 # appstreamcli prints its verdict even when all is well; its status decides,
-# and any warning (not only an error) fails it.
+# and any warning (not only an error) fails it.  The data names its developer
+# the way AppStream 1.0 asks; validators older than that (Debian 12's 0.16)
+# do not know the tag and say so, which is about them, not the data.
 said=$(appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/$id.metainfo.xml" 2>&1)
+if dpkg --compare-versions "$(appstreamcli --version | awk '{print $NF}')" lt 1.0; then
+  said=$(grep -v '^I: [^ ]*: unknown-tag developer$' <<<"$said")
+fi
 if [ $? -eq 0 ] && ! grep -q '^[EWIP]:' <<<"$said"; then
   echo "ok - appstreamcli validate --no-net --pedantic passes the AppStream data"
 else

@@ -54,20 +54,24 @@ TEST_F(GrowthTest, AThousandSelectionsKeepResidentMemoryLevel)
     EXPECT_EQ(m_pauses.size(), 1001u);
 }
 
-// At five frames a second, a day of a solved board on screen.
-constexpr int kMarqueeFramesADay = 5 * 60 * 60 * 24;
+// Enough frames that anything kept per frame crosses the allowance four
+// times over, even the smallest block the heap hands out (32 bytes): 2^17
+// frames, seven hours of marquee at five frames a second.  Memory lost for
+// good at any rate is the sanitized build's leak check's to find.
+constexpr int kMarqueeFrames = 1 << 17;
+static_assert(kMarqueeFrames * 32L >= 4 * kAllowedGrowth);
 
-TEST_F(GrowthTest, ADayOfMarqueeKeepsResidentMemoryLevel)
+TEST_F(GrowthTest, HoursOfMarqueeKeepResidentMemoryLevel)
 {
     StartUp();
     CPanelDlg& panel = m_pDlg->m_panel;
     panel.Update(true, 0);
     ASSERT_TRUE(panel.m_display.IsWindowVisible());
     CPaintCount paints;
-    ExpectLevelMemory("marquee frames", 100, kMarqueeFramesADay, [&panel](int) {
+    ExpectLevelMemory("marquee frames", 100, kMarqueeFrames, [&panel](int) {
         panel.SendMessage(WM_TIMER, CPanelDlg::TIMER_MARQUEE, 0);
     });
-    EXPECT_GE(paints.Paints(), kMarqueeFramesADay);
+    EXPECT_GE(paints.Paints(), kMarqueeFrames);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 cleanup() {
+  [ -n "${CATCH_PID:-}" ] && kill "$CATCH_PID" 2>/dev/null
   [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
   # The window manager runs in a process group of its own, with the
   # session bus that mutter's dbus-run-session starts.
@@ -197,7 +198,8 @@ cell() { crop_board "$1" "$2" $(($3 * 50)) $(($4 * 40)) 48 38; }
 # A compositor shows a window's pictures a little later than the window
 # has them, so with WINDOW_PIXELS the panel's own pixels tell the game's
 # state; "marquee_pixels <shot> screen" counts what the screen shows.
-red_pixels() { "$X11PROBE" red "$@" || echo 0; }
+# -1 when the picture cannot be read: neither "shown" nor "gone".
+red_pixels() { "$X11PROBE" red "$@" || echo -1; }
 marquee_pixels() {
   if [ "${WINDOW_PIXELS:-0}" = 1 ] && [ "${2:-}" != screen ]; then
     local before after
@@ -231,14 +233,22 @@ strip_places() {
 
 # Waits for the solved board (the marquee runs only while the board is in
 # order), then for the shuffle that follows the two-second look at it.
+# The solved board shows for two seconds only, which a loaded machine can
+# let pass while a test still looks at the windows: catch_solved, called
+# right after the game starts or a layout is chosen, has the probe watch for
+# it in the background and keep the "solved" shot of the moment it showed.
+CATCH_PID=
+catch_solved() {
+  local mode=screen
+  [ "${WINDOW_PIXELS:-0}" = 1 ] && mode=windows
+  "$X11PROBE" catch-solved 120 "$GAME_PID" "$mode" "$WORK/solved" &
+  CATCH_PID=$!
+}
+
 wait_solved_then_mixed() {
-  local seen=0
-  for _ in $(seq 300); do
-    shot solved windows
-    [ "$(marquee_pixels solved)" -gt 20 ] && { seen=1; break; }
-    sleep 0.05
-  done
-  [ "$seen" -eq 1 ] || fail "the solved board's marquee never showed"
+  [ -n "$CATCH_PID" ] || catch_solved
+  wait "$CATCH_PID" || { CATCH_PID=; fail "the solved board's marquee never showed"; }
+  CATCH_PID=
   for _ in $(seq 200); do
     sleep 0.1
     shot mixed

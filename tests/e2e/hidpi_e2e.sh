@@ -15,6 +15,7 @@ X11PROBE=$2
 run_at() {
   local factor=$1 name=$2 list
   QT_SCALE_FACTOR=$factor start_game
+  catch_solved
   wait_windows 8
   for _ in $(seq 400); do
     list=$(windows)

@@ -43,6 +43,7 @@ start_wm "${4:-none}"
 
 # ---- first start --------------------------------------------------------------
 start_game
+catch_solved
 wait_windows 8
 find_board
 [ "$BOARD_W" -eq 200 ] && [ "$BOARD_H" -eq 160 ] || fail "first board is ${BOARD_W}x${BOARD_H}"
@@ -162,6 +163,7 @@ open_menu_at $((BOARD_X + 120)) $((BOARD_Y + 70))
 xdotool key Down Down Down Right
 sleep 0.2
 for _ in $(seq 13); do xdotool key Down; done
+catch_solved
 xdotool key Return
 for _ in $(seq 300); do
   sleep 0.1
@@ -193,6 +195,7 @@ pass "Escape does nothing; Enter on the board ends the game with status 0"
 
 # ---- second start -------------------------------------------------------------
 start_game
+catch_solved
 wait_windows 8
 find_board
 wait_solved_then_mixed
@@ -215,6 +218,7 @@ pass "closing $what through the window manager's close request ends the game wit
 
 # ---- third start: the keyboard reaches the board without a click -------------
 start_game
+catch_solved
 wait_windows 8
 find_board
 wait_solved_then_mixed

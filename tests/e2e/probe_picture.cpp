@@ -9,6 +9,8 @@
 #include <cstring>
 #include <set>
 
+#include <unistd.h>
+
 bool GrabWindow(const CProbe& probe, Window w, CPicture& pic)
 {
     XWindowAttributes attr;
@@ -59,6 +61,9 @@ bool SavePng(const std::string& path, const CPicture& pic)
     image.width = static_cast<png_uint_32>(pic.w);
     image.height = static_cast<png_uint_32>(pic.h);
     image.format = PNG_FORMAT_RGB;
+#ifdef PNG_IMAGE_FLAG_FAST
+    image.flags = PNG_IMAGE_FLAG_FAST;  // tests write many pictures and keep few
+#endif
     return png_image_write_to_file(&image, path.c_str(), 0, pic.rgb.data(), 0, nullptr) != 0;
 }
 
@@ -164,6 +169,68 @@ void PrintCells(const CPicture& pic, int cols, int rows)
         }
 }
 
+// The board and the panel among the game's windows: the panel stands right
+// under the board, left-aligned, 6 pixels apart (12 on a 2x screen).
+bool FindBoardAndPanel(const CProbe& probe, pid_t pid, Window& board, Window& panel)
+{
+    std::vector<CWindowInfo> all = probe.ListWindows(pid);
+    for (const CWindowInfo& b : all)
+        for (const CWindowInfo& p : all) {
+            const int gap = p.y - (b.y + b.h);
+            if (&b != &p && !b.overrideRedirect && !p.overrideRedirect && b.x == p.x &&
+                (gap == 6 || gap == 12) && b.w > 16 && b.h > 10) {
+                board = b.id;
+                panel = p.id;
+                return true;
+            }
+        }
+    return false;
+}
+
+// catch-solved SECONDS PID screen|windows OUT
+// Looks at the game of PID over and over until its panel shows at least 21
+// pixels of the marquee's red, then writes what it saw and exits 0: the
+// screen as OUT.png, or (windows) the panel's, the board's and again the
+// panel's own pixels as OUT.panel0.png, OUT.board.png and OUT.panel.png,
+// the panel red in both.  1 when the time is up.  The game shows its solved
+// board for two seconds only, which a loaded machine lets pass between two
+// looks by processes started one after the other: this one looks from the
+// moment the game starts.
+int CatchSolved(char** argv)
+{
+    CProbe probe;
+    if (!probe.IsOpen())
+        return 1;
+    const double deadline = NowMs() + std::atof(argv[2]) * 1000;
+    const pid_t pid = std::atoi(argv[3]);
+    const bool windows = std::strcmp(argv[4], "windows") == 0;
+    const std::string out = argv[5];
+    const long kMinimum = 21;
+    do {
+        Window board = 0, panel = 0;
+        CWindowInfo where;
+        if (FindBoardAndPanel(probe, pid, board, panel) && probe.Geometry(panel, where)) {
+            CPicture first, second, third, part;
+            if (!windows) {
+                if (GrabWindow(probe, probe.Root(), first) &&
+                    Crop(first, where.x, where.y, where.w, where.h, part) &&
+                    RedPixels(part) >= kMinimum)
+                    return Save((out + ".png").c_str(), first) ? 0 : 1;
+            } else if (GrabWindow(probe, panel, first) && GrabWindow(probe, board, second) &&
+                       GrabWindow(probe, panel, third) && RedPixels(first) >= kMinimum &&
+                       RedPixels(third) >= kMinimum) {
+                return Save((out + ".panel0.png").c_str(), first) &&
+                               Save((out + ".board.png").c_str(), second) &&
+                               Save((out + ".panel.png").c_str(), third)
+                           ? 0
+                           : 1;
+            }
+        }
+        usleep(20000);
+    } while (NowMs() < deadline);
+    return 1;
+}
+
 }  // namespace
 
 int RunPictureCommand(int argc, char** argv)
@@ -171,6 +238,8 @@ int RunPictureCommand(int argc, char** argv)
     const std::string cmd = argv[1];
     auto num = [argv](int i) { return std::atoi(argv[i]); };
     CPicture a, b;
+    if (cmd == "catch-solved" && argc == 6)
+        return CatchSolved(argv);
     if (cmd == "grab" && argc == 4)
         return Grab(argv[2], argv[3]);
     if (cmd == "crop" && argc == 8) {

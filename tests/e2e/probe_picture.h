@@ -25,7 +25,7 @@ bool GrabWindow(const CProbe& probe, Window w, CPicture& pic);
 bool LoadPng(const std::string& path, CPicture& pic);
 bool SavePng(const std::string& path, const CPicture& pic);
 
-// x11probe's picture commands (grab, crop, differ, red, rgb, double, colours,
-// size, cells); argv[1] is the command.  Returns the exit status, or -1 when
+// x11probe's picture commands (grab, catch-solved, crop, differ, red, rgb,
+// double, colours, size, cells); argv[1] is the command.  Returns the exit status, or -1 when
 // argv[1] is not one of them.
 int RunPictureCommand(int argc, char** argv);

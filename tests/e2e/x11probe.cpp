@@ -9,6 +9,7 @@
 //   x11probe pixel WINDOW X Y
 //   x11probe count WINDOW R G B TOLERANCE
 //   x11probe grab WINDOW|root OUT.png
+//   x11probe catch-solved SECONDS PID screen|windows OUT   (the solved board with its marquee)
 //   x11probe crop IN.png OUT.png X Y W H
 //   x11probe differ A.png B.png        (pixels that differ)
 //   x11probe red IN.png [X Y W H]      (pixels of the marquee's red)
@@ -150,7 +151,7 @@ int Usage()
                  "       x11probe close WINDOW\n"
                  "       x11probe pixel WINDOW X Y\n"
                  "       x11probe count WINDOW R G B TOLERANCE\n"
-                 "       x11probe grab|crop|differ|red|rgb|double|colours|size|cells ..."
+                 "       x11probe grab|catch-solved|crop|differ|red|rgb|double|colours|size|cells ..."
                  " (pictures, see the source)\n");
     return kExitUsage;
 }

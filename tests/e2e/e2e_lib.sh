@@ -231,8 +231,6 @@ strip_places() {
     "$((R + 32 * s)) $((T - 16 * s)) $((16 * s)) $((B - T + 32 * s))"
 }
 
-# Waits for the solved board (the marquee runs only while the board is in
-# order), then for the shuffle that follows the two-second look at it.
 # The solved board shows for two seconds only, which a loaded machine can
 # let pass while a test still looks at the windows: catch_solved, called
 # right after the game starts or a layout is chosen, has the probe watch for
@@ -245,6 +243,8 @@ catch_solved() {
   CATCH_PID=$!
 }
 
+# Waits for the solved board (the marquee runs only while the board is in
+# order), then for the shuffle that follows the two-second look at it.
 wait_solved_then_mixed() {
   [ -n "$CATCH_PID" ] || catch_solved
   wait "$CATCH_PID" || { CATCH_PID=; fail "the solved board's marquee never showed"; }

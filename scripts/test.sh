@@ -18,9 +18,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # Unit tests take a core each; end-to-end tests mostly wait for their X
 # server and the game, so a few more than the cores keep the machine busy.
 jobs=${VEXMO_TEST_JOBS:-$(($(nproc) + 2))}
-phase_start=$SECONDS
-phase() { echo "== $*"; phase_start=$SECONDS; }
-phase_end() { echo "-- $(( SECONDS - phase_start )) s"; }
+# Each phase's wall time, and the processor time its programs used (on a
+# machine that others share, the second says more about the phase itself).
+cpu_ticks() { local f; read -ra f </proc/$$/stat; echo $((f[15] + f[16])); }
+phase() { echo "== $*"; phase_start=$SECONDS; phase_cpu=$(cpu_ticks); }
+phase_end() {
+  echo "-- $((SECONDS - phase_start)) s, processor time $((($(cpu_ticks) - phase_cpu) / $(getconf CLK_TCK))) s"
+}
 
 phase "the suite, in Release with the package's flags, under build/test"
 (

@@ -1,0 +1,51 @@
+# Helpers for the tests that drive the pointer in bulk and read what the
+# game waited for.  Sourced after e2e_lib.sh and wm_checks.sh.
+
+# The number of replies the game has waited for so far (reply_counter.so
+# preloaded), once it has handled what was sent: the count stands still.
+replies_waited() {
+  local last=-1 now
+  for _ in $(seq 100); do
+    rm -f "$REPLY_COUNT_FILE"
+    kill -USR1 "$GAME_PID"
+    for _ in $(seq 50); do [ -s "$REPLY_COUNT_FILE" ] && break; sleep 0.01; done
+    [ -s "$REPLY_COUNT_FILE" ] || fail "the game did not report its count of replies"
+    now=$(cat "$REPLY_COUNT_FILE")
+    [ "$now" = "$last" ] && { echo "$now"; return 0; }
+    last=$now
+    sleep 0.1
+  done
+  fail "the game's count of replies never settled"
+}
+
+# hover_moves <n>: n pointer moves over the board, in one xdotool run.
+hover_moves() {
+  local args=() i
+  for i in $(seq "$1"); do
+    args+=(mousemove "$(board_x $((10 + i % 170)))" "$(board_y $((10 + (i * 7) % 140)))")
+  done
+  xdotool "${args[@]}"
+}
+
+# press_strip <id>: the button goes down in the strip's middle.
+press_strip() {
+  local x y w h
+  read -r x y w h <<<"$(geometry_of "$1")"
+  xdotool mousemove $((x + w / 2)) $((y + h / 2)) mousedown 1
+}
+
+# steps <n> <dx> <dy>: n relative pointer moves, in one xdotool run.
+steps() {
+  local args=() i
+  for i in $(seq "$1"); do args+=(mousemove_relative -- "$2" "$3"); done
+  xdotool "${args[@]}"
+}
+
+# wait_board_at <x> <y> [tries]: polls until the board stands there.
+wait_board_at() {
+  for _ in $(seq "${3:-200}"); do
+    [ "$(geometry_of "$BOARD_ID" | cut -d' ' -f1,2)" = "$1 $2" ] && return 0
+    sleep 0.02
+  done
+  fail "the board stands at $(geometry_of "$BOARD_ID"), not at $1 $2"
+}

@@ -5,6 +5,7 @@
 // position never waits for the server; a move that the window manager
 // clamped or refused is seen, and can be asked for again.
 
+#include <chrono>
 #include <deque>
 
 #include <QPoint>
@@ -19,14 +20,29 @@ struct CServerPlace
     bool bKnown = false;       // the server has reported the window at least once
     bool bReparented = false;  // it stands inside a window manager's frame
     std::deque<QRect> asked;   // geometries requested and not yet reported
+    // A window manager's first reports can be of work half done (a frame
+    // made at the screen's corner and moved a moment later): until one
+    // shows the window where the program asked, they are only held, and the
+    // window stands where it was asked to; one held long enough is taken.
+    bool bSettled = false;
+    bool bHeld = false;
+    QRect held;
+    std::chrono::steady_clock::time_point heldSince;
 };
+
+// How long a report that contradicts the program's request is held.
+inline constexpr std::chrono::milliseconds kSettleTime{150};
 
 // What one configure notification says: a window manager's synthetic one, or
 // a real one of a window whose parent is the root, gives root coordinates; a
 // real one of a window inside a frame is relative to the frame and tells only
 // the size.  Returns true when it reports something the program neither
 // asked for nor already believes (believed: the toolkit's idea, native).
-bool ApplyConfigure(CServerPlace& place, const QRect& reported, bool bSynthetic, const QRect& believed);
+bool ApplyConfigure(CServerPlace& place, const QRect& reported, bool bSynthetic, const QRect& believed,
+                    std::chrono::steady_clock::time_point now);
+
+// The record's place at a given time, if it has one.
+bool RecordedPlace(CServerPlace& place, std::chrono::steady_clock::time_point now, QRect* pNative);
 
 // Notes a geometry the program is about to request.
 void NoteAsked(CServerPlace& place, const QRect& native);

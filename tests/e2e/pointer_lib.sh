@@ -49,3 +49,36 @@ wait_board_at() {
   done
   fail "the board stands at $(geometry_of "$BOARD_ID"), not at $1 $2"
 }
+
+# start_wm_by <name> <command...>: a window manager that e2e_lib.sh does not
+# know, in a process group of its own, as start_wm does.
+start_wm_by() {
+  WM=$1
+  shift
+  setsid "$@" >"$WORK/wm.log" 2>&1 &
+  WM_PID=$!
+  for _ in $(seq 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.05
+  done
+  fail "$WM did not start: $(tail -n 5 "$WORK/wm.log")"
+}
+
+# expect_exact_layout <what>: every window stands exactly where the layout
+# puts it around the board.  MIN_VISIBLE (xfwm4: 29) names a window
+# manager's rule that a moved window keeps that many pixels on the screen.
+expect_exact_layout() {
+  local what=$1 L T W H Ph rect actual
+  read -r L T W H <<<"$(geometry_of "$BOARD_ID")"
+  read -r _ _ _ Ph <<<"$(geometry_of "$PANEL_ID")"
+  actual=$(for s in $(strip_ids); do geometry_of "$s"; done)
+  while read -r rect; do
+    grep -qx -- "$rect" <<<"$actual" && continue
+    # shellcheck disable=SC2086
+    set -- $rect
+    if [ -n "${MIN_VISIBLE:-}" ] && { [ $(($1 + $3)) -lt "$MIN_VISIBLE" ] || [ $(($2 + $4)) -lt "$MIN_VISIBLE" ]; }; then
+      continue
+    fi
+    fail "$WM, $what: no strip at $rect; strips at: $(tr '\n' ';' <<<"$actual") (board $L $T)"
+  done < <(strip_places "$L" "$T" "$W" "$H" "$Ph")
+}

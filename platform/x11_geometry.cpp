@@ -1,5 +1,6 @@
 #include "platform/x11_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -116,7 +117,8 @@ private:
             return false;
         CServerPlace& place = Places()[e->window];
         const QRect believed = ToNative(frame, frame->geometry());
-        if (!ApplyConfigure(place, QRect(e->x, e->y, e->width, e->height), bSynthetic, believed))
+        if (!ApplyConfigure(place, QRect(e->x, e->y, e->width, e->height), bSynthetic, believed,
+                            std::chrono::steady_clock::now()))
             return true;
         e->response_type |= 0x80;
         e->x = static_cast<int16_t>(place.native.x());
@@ -127,25 +129,53 @@ private:
 
 } // namespace
 
-bool ApplyConfigure(CServerPlace& place, const QRect& reported, bool bSynthetic, const QRect& believed)
+bool ApplyConfigure(CServerPlace& place, const QRect& reported, bool bSynthetic, const QRect& believed,
+                    std::chrono::steady_clock::time_point now)
 {
     const bool bPositionKnown = bSynthetic || !place.bReparented;
-    QRect now = reported;
+    QRect at = reported;
     if (!bPositionKnown)
-        now.moveTopLeft(place.bKnown ? place.native.topLeft() : believed.topLeft());
-    place.native = now;
-    place.bKnown = true;
-    for (auto it = place.asked.begin(); it != place.asked.end(); ++it) {
-        const bool bSame = bPositionKnown ? *it == now : it->size() == now.size();
-        if (bSame) {
-            place.asked.erase(place.asked.begin(), it + 1);
-            return false;
-        }
+        at.moveTopLeft(place.bKnown ? place.native.topLeft() : believed.topLeft());
+    const auto same = [bPositionKnown](const QRect& a, const QRect& b) {
+        return bPositionKnown ? a == b : a.size() == b.size();
+    };
+    auto asked = place.asked.begin();
+    while (asked != place.asked.end() && !same(*asked, at))
+        ++asked;
+    const bool bExpected = asked != place.asked.end() || same(at, believed);
+    if (!place.bSettled && !bExpected) {
+        if (!place.bHeld)
+            place.heldSince = now;
+        place.bHeld = true;
+        place.held = at;
+        return false;
     }
-    if (bPositionKnown ? now == believed : now.size() == believed.size())
+    place.bSettled = true;
+    place.bHeld = false;
+    place.native = at;
+    place.bKnown = true;
+    if (asked != place.asked.end()) {
+        place.asked.erase(place.asked.begin(), asked + 1);
+        return false;
+    }
+    if (bExpected)
         return false;
     // The window manager decided otherwise: what is still asked will not come.
     place.asked.clear();
+    return true;
+}
+
+bool RecordedPlace(CServerPlace& place, std::chrono::steady_clock::time_point now, QRect* pNative)
+{
+    if (!place.bSettled && place.bHeld && now - place.heldSince >= kSettleTime) {
+        place.bSettled = true;
+        place.bHeld = false;
+        place.native = place.held;
+        place.bKnown = true;
+    }
+    if (!place.bKnown)
+        return false;
+    *pNative = place.native;
     return true;
 }
 
@@ -181,12 +211,13 @@ bool X11FrameGeometry(const QWidget* frame, QRect* pLogical)
     if (!frame || !X11Connection())
         return false;
     const auto it = Places().find(static_cast<xcb_window_t>(frame->internalWinId()));
-    if (it == Places().end() || !it->second.bKnown)
+    QRect native;
+    if (it == Places().end() || !RecordedPlace(it->second, std::chrono::steady_clock::now(), &native))
         return false;
     QPoint origin;
     double factor = 1;
     ScreenScale(frame, &origin, &factor);
-    *pLogical = NativeToLogical(it->second.native, origin, factor);
+    *pLogical = NativeToLogical(native, origin, factor);
     return true;
 }
 
@@ -204,7 +235,11 @@ void ResendX11Geometry(const QWidget* frame, const QRect& logical)
         return;
     const QRect native = ToNative(frame, logical);
     const auto w = static_cast<xcb_window_t>(frame->internalWinId());
-    NoteAsked(Places()[w], native);
+    CServerPlace& place = Places()[w];
+    // Asked already and on its way: the server's answer is still to come.
+    if (std::find(place.asked.begin(), place.asked.end(), native) != place.asked.end())
+        return;
+    NoteAsked(place, native);
     const uint32_t values[] = {static_cast<uint32_t>(native.x()), static_cast<uint32_t>(native.y()),
                                static_cast<uint32_t>(native.width()), static_cast<uint32_t>(native.height())};
     xcb_configure_window(c, w,

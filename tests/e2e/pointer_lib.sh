@@ -64,9 +64,11 @@ start_wm_by() {
   fail "$WM did not start: $(tail -n 5 "$WORK/wm.log")"
 }
 
-# expect_exact_layout <what>: every window stands exactly where the layout
-# puts it around the board.  MIN_VISIBLE (xfwm4: 29) names a window
-# manager's rule that a moved window keeps that many pixels on the screen.
+# expect_exact_layout <what>: every strip stands exactly where the layout
+# puts it around the board, except where a window manager may hold it back:
+# a place not wholly on the screen, or, with MIN_VISIBLE set (xfwm4: 29), a
+# place with fewer pixels than that right of the screen's left edge or
+# below its top edge.
 expect_exact_layout() {
   local what=$1 L T W H Ph rect actual
   read -r L T W H <<<"$(geometry_of "$BOARD_ID")"
@@ -76,9 +78,38 @@ expect_exact_layout() {
     grep -qx -- "$rect" <<<"$actual" && continue
     # shellcheck disable=SC2086
     set -- $rect
+    on_screen "$@" || continue
     if [ -n "${MIN_VISIBLE:-}" ] && { [ $(($1 + $3)) -lt "$MIN_VISIBLE" ] || [ $(($2 + $4)) -lt "$MIN_VISIBLE" ]; }; then
       continue
     fi
     fail "$WM, $what: no strip at $rect; strips at: $(tr '\n' ';' <<<"$actual") (board $L $T)"
   done < <(strip_places "$L" "$T" "$W" "$H" "$Ph")
+  read -r rect <<<"$(geometry_of "$PANEL_ID")"
+  # shellcheck disable=SC2086
+  set -- $rect
+  if [ "$1 $2" != "$L $((T + H + 6))" ] && on_screen "$L" $((T + H + 6)) "$3" "$4"; then
+    fail "$WM, $what: the panel is at $rect, not under the board at $L $T"
+  fi
+}
+
+# drags_past_edges_by_bars: drags_past_the_edges, pressing the top bar and
+# the inner right strip, which stand where the layout puts them under every
+# window manager (xfwm4 keeps the outer left strip 29 pixels from the left
+# edge when it moves it).
+drags_past_edges_by_bars() {
+  local top inner_right start
+  start=$(geometry_of "$BOARD_ID")
+  top=$(strip_at -24 -16)
+  inner_right=$(strip_at $((BOARD_W + 8)) 0)
+  [ -n "$top" ] && [ -n "$inner_right" ] || fail "$WM: strips not found around the board"
+  drag_strip "$top" 0 -150
+  expect_exact_layout "released past the top edge"
+  drag_strip "$top" 0 150
+  expect_exact_layout "brought back from the top edge"
+  pass "$WM: a drag past the top edge and back leaves the cluster whole (board $start -> $(geometry_of "$BOARD_ID"))"
+  drag_strip "$inner_right" -210 0
+  expect_exact_layout "released past the left edge"
+  drag_strip "$inner_right" 210 0
+  expect_exact_layout "brought back from the left edge"
+  pass "$WM: a drag past the left edge and back leaves the cluster whole (board at $(geometry_of "$BOARD_ID"))"
 }

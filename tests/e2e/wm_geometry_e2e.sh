@@ -56,7 +56,7 @@ drag_strip "$(strip_at $((BOARD_W + 8)) 0)" -15 9
 expect_exact_layout "after the drag back"
 pass "$WM: a drag by 15 -9 and back moves the cluster whole"
 
-drags_past_the_edges
+drags_past_edges_by_bars
 expect_exact_layout "after the drags past the edges"
 
 xdotool key --window "$BOARD_ID" Return

@@ -196,6 +196,23 @@ QRect LogicalToNative(const QRect& logical, const QPoint& screenOrigin, double f
     return QRect(Scale(logical.topLeft(), factor, screenOrigin), Scale(logical.size(), factor));
 }
 
+QPoint PointerOnScreen(const QWidget* eventWidget, const QPointF& global)
+{
+    QPoint origin;
+    double factor = 1;
+    ScreenScale(eventWidget, &origin, &factor);
+    const QPointF native = (global - origin) * factor + origin;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect logical = screen->geometry();
+        const double f = screen->devicePixelRatio();
+        const QRectF nativeRect(logical.topLeft(), QSizeF(logical.size()) * f);
+        if (nativeRect.contains(native)) {
+            return ((native - logical.topLeft()) / f + logical.topLeft()).toPoint();
+        }
+    }
+    return global.toPoint();
+}
+
 void WatchX11Geometry()
 {
     static bool bWatching = false;

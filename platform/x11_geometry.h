@@ -9,6 +9,7 @@
 #include <deque>
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 
 class QWidget;
@@ -51,6 +52,12 @@ void NoteAsked(CServerPlace& place, const QRect& native);
 // which keeps its place in both kinds of pixels.
 QRect NativeToLogical(const QRect& native, const QPoint& screenOrigin, double factor);
 QRect LogicalToNative(const QRect& logical, const QPoint& screenOrigin, double factor);
+
+// The pointer's place in logical pixels, from a position the toolkit mapped
+// by the screen of the window the event came to: on screens of different
+// scales it is mapped again by the screen the pointer is on, as the toolkit
+// maps the cursor and places menus.
+QPoint PointerOnScreen(const QWidget* eventWidget, const QPointF& global);
 
 // Starts watching the server's notifications (once; nothing off X11).
 void WatchX11Geometry();

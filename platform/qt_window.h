@@ -180,9 +180,9 @@ private:
     QPoint m_grabOffset;
 };
 
-// Screen position of a top-level window's top-left corner and of a window's
-// client area, as the window system has them.
-QPoint FrameOrigin(CWindowHandle* h);
+// Where a top-level window stands and where a window's client area starts on
+// the screen, as the window system has them.
+QRect FramePlace(CWindowHandle* h);
 QPoint ClientOrigin(CWindowHandle* h);
 
 // Mouse events from any of our widgets, in global coordinates, turned into a

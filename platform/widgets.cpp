@@ -9,6 +9,7 @@
 #include "platform/headless.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
+#include "platform/x11_geometry.h"
 
 bool IsWakeEvent(const QEvent* e);
 void DeliverOnePosted(CWindowHandle* h);
@@ -44,12 +45,16 @@ void DrawEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& 
 void SendMouseMessage(CWindowHandle* h, UINT message, const QPointF& globalPos, Qt::MouseButtons buttons,
                       Qt::KeyboardModifiers modifiers)
 {
+    if (!IsLiveHandle(h) || !h->client)
+        return;
+    // From the event alone: no window system is asked where anything is.
+    const QPoint pointer = PointerOnScreen(h->client, globalPos);
     // While a window has the capture every mouse message goes to it.
     if (CWnd* capture = CWnd::GetCapture())
         h = capture->m_hWnd;
     if (!IsLiveHandle(h) || !h->client)
         return;
-    const QPoint local = globalPos.toPoint() - ClientOrigin(h);
+    const QPoint local = pointer - ClientOrigin(h);
     const LPARAM point = MAKELPARAM(static_cast<WORD>(local.x()), static_cast<WORD>(local.y()));
     DeliverMessage(h, message, KeyFlags(buttons, modifiers), point);
 }

@@ -6,7 +6,7 @@
 
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
-#include "platform/x11_window.h"
+#include "platform/x11_geometry.h"
 
 // What a window does to itself: geometry, visibility, focus and capture,
 // texts and icons, and DCs on its client area.
@@ -17,14 +17,15 @@ CWnd* g_pCapture = nullptr;
 
 // --- geometry --------------------------------------------------------------
 
-// Where a top-level window really stands: a window manager may have clamped
-// or refused a move without telling Qt, so on X11 the server is asked.
-QPoint FrameOrigin(CWindowHandle* h)
+// Where a top-level window stands: on X11 as the server last reported it (a
+// window manager may have clamped or refused a move without telling Qt),
+// read from the record the notifications keep, never by asking the server.
+QRect FramePlace(CWindowHandle* h)
 {
-    QPoint origin;
-    if (X11WindowOrigin(h->frame, &origin))
-        return origin;
-    return h->frame->geometry().topLeft();
+    QRect place;
+    if (X11FrameGeometry(h->frame, &place))
+        return place;
+    return h->frame->geometry();
 }
 
 QPoint ClientOrigin(CWindowHandle* h)
@@ -32,7 +33,7 @@ QPoint ClientOrigin(CWindowHandle* h)
     CWindowHandle* top = h->TopLevel();
     if (!top->frame)
         return h->client->mapToGlobal(QPoint(0, 0));
-    return FrameOrigin(top) + h->client->mapTo(top->frame, QPoint(0, 0));
+    return FramePlace(top).topLeft() + h->client->mapTo(top->frame, QPoint(0, 0));
 }
 
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
@@ -42,18 +43,30 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
         return;
     nWidth = std::max(nWidth, 0);
     nHeight = std::max(nHeight, 0);
+    // A window that only moves keeps its pixels (the server carries them
+    // along and asks for what it uncovers), so only a new size repaints.
+    bool bResized = false;
     if (h->frame) {
         const CRect& in = h->insets;
-        h->frame->setGeometry(x, y, std::max(nWidth, 1), std::max(nHeight, 1));
+        const QRect wanted(x, y, std::max(nWidth, 1), std::max(nHeight, 1));
+        bResized = wanted.size() != h->frame->size();
+        if (wanted != h->frame->geometry()) {
+            NoteX11Request(h->frame, wanted);
+            h->frame->setGeometry(wanted);
+        } else if (wanted != FramePlace(h)) {
+            // Qt believes the window stands there; the server says otherwise.
+            ResendX11Geometry(h->frame, wanted);
+        }
         h->client->setGeometry(in.left, in.top, std::max(nWidth - in.left - in.right, 0),
                                std::max(nHeight - in.top - in.bottom, 0));
-        if (bRepaint)
+        if (bRepaint && bResized)
             h->frame->update();
     } else if (h->client) {
+        bResized = QSize(nWidth, nHeight) != h->client->size();
         h->client->setGeometry(x, y, nWidth, nHeight);
     }
     h->FitScreen();
-    if (bRepaint && h->client)
+    if (bRepaint && bResized && h->client)
         h->client->update();
 }
 
@@ -69,8 +82,8 @@ void CWnd::GetWindowRect(LPRECT pRect) const
     if (!IsLiveHandle(h))
         return;
     if (h->frame) {
-        const QPoint origin = FrameOrigin(h);
-        *pRect = CRect(origin.x(), origin.y(), origin.x() + h->frame->width(), origin.y() + h->frame->height());
+        const QRect place = FramePlace(h);
+        *pRect = CRect(place.left(), place.top(), place.left() + place.width(), place.top() + place.height());
     } else if (h->client) {
         const QPoint origin = ClientOrigin(h);
         *pRect = CRect(origin.x(), origin.y(), origin.x() + h->client->width(), origin.y() + h->client->height());

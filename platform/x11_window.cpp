@@ -1,5 +1,7 @@
 #include "platform/x11_window.h"
 
+#include "platform/x11_geometry.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -59,23 +61,8 @@ void DeclineSyncRequests(xcb_connection_t* c, xcb_window_t w)
 
 void PrepareX11Window(QWidget* frame)
 {
-    if (xcb_connection_t* c = X11Connection())
+    if (xcb_connection_t* c = X11Connection()) {
         DeclineSyncRequests(c, static_cast<xcb_window_t>(frame->winId()));
-}
-
-bool X11WindowOrigin(const QWidget* frame, QPoint* pOrigin)
-{
-    xcb_connection_t* c = X11Connection();
-    if (!c || !frame->testAttribute(Qt::WA_WState_Created))
-        return false;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
-        c, xcb_translate_coordinates(c, static_cast<xcb_window_t>(frame->winId()), root, 0, 0), nullptr);
-    if (!reply)
-        return false;
-    // Qt's logical pixels are the server's divided by the whole scale factor.
-    const qreal ratio = frame->devicePixelRatioF();
-    *pOrigin = QPoint(qRound(reply->dst_x / ratio), qRound(reply->dst_y / ratio));
-    std::free(reply);
-    return true;
+        WatchX11Geometry();
+    }
 }

@@ -1,0 +1,267 @@
+#include "platform/x11_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include "platform/qt_window.h"
+
+namespace {
+
+// A window manager that never reports a request must not make the list grow.
+constexpr size_t kMaxAsked = 32;
+
+int Round(double v) { return static_cast<int>(std::lround(v)); }
+
+QPoint Scale(const QPoint& p, double factor, const QPoint& origin)
+{
+    return QPoint(Round((p.x() - origin.x()) * factor), Round((p.y() - origin.y()) * factor)) + origin;
+}
+
+QSize Scale(const QSize& s, double factor)
+{
+    return QSize(Round(s.width() * factor), Round(s.height() * factor));
+}
+
+xcb_connection_t* X11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+std::unordered_map<xcb_window_t, CServerPlace>& Places()
+{
+    static std::unordered_map<xcb_window_t, CServerPlace> places;
+    return places;
+}
+
+QWidget* FrameOfWindow(xcb_window_t w)
+{
+    for (CWindowHandle* h : LiveHandles())
+        if (h->frame && h->frame->internalWinId() == w)
+            return h->frame;
+    return nullptr;
+}
+
+// The window's screen decides the scaling, as for everything the toolkit
+// maps of that window.
+void ScreenScale(const QWidget* frame, QPoint* pOrigin, double* pFactor)
+{
+    const QScreen* screen = frame->windowHandle() ? frame->windowHandle()->screen() : frame->screen();
+    *pOrigin = screen ? screen->geometry().topLeft() : QPoint();
+    *pFactor = screen ? screen->devicePixelRatio() : 1.0;
+}
+
+QRect ToNative(const QWidget* frame, const QRect& logical)
+{
+    QPoint origin;
+    double factor = 1;
+    ScreenScale(frame, &origin, &factor);
+    return LogicalToNative(logical, origin, factor);
+}
+
+// Keeps the records from the notifications the server sends for the game's
+// top-level windows.  The toolkit would ask the server where a window stands
+// at each real notification and then for its frame margins; one that only
+// confirms what the game asked for is taken here and goes no further, one
+// that says something new reaches the toolkit in root coordinates.
+class CGeometryFilter : public QAbstractNativeEventFilter
+{
+public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        auto* event = static_cast<xcb_generic_event_t*>(message);
+        switch (event->response_type & 0x7f) {
+        case XCB_CONFIGURE_NOTIFY:
+            return OnConfigure(reinterpret_cast<xcb_configure_notify_event_t*>(event),
+                               (event->response_type & 0x80) != 0);
+        case XCB_REPARENT_NOTIFY: {
+            const auto* e = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
+            if (e->event == e->window && FrameOfWindow(e->window))
+                Places()[e->window].bReparented = e->parent != Root();
+            return false;
+        }
+        case XCB_DESTROY_NOTIFY:
+            Places().erase(reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window);
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    static xcb_window_t Root()
+    {
+        static const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(X11Connection())).data->root;
+        return root;
+    }
+
+    static bool OnConfigure(xcb_configure_notify_event_t* e, bool bSynthetic)
+    {
+        if (e->event != e->window)
+            return false;
+        const QWidget* frame = FrameOfWindow(e->window);
+        if (!frame)
+            return false;
+        CServerPlace& place = Places()[e->window];
+        const QRect believed = ToNative(frame, frame->geometry());
+        if (!ApplyConfigure(place, QRect(e->x, e->y, e->width, e->height), bSynthetic, believed,
+                            std::chrono::steady_clock::now()))
+            return true;
+        e->response_type |= 0x80;
+        e->x = static_cast<int16_t>(place.native.x());
+        e->y = static_cast<int16_t>(place.native.y());
+        return false;
+    }
+};
+
+} // namespace
+
+bool ApplyConfigure(CServerPlace& place, const QRect& reported, bool bSynthetic, const QRect& believed,
+                    std::chrono::steady_clock::time_point now)
+{
+    const bool bPositionKnown = bSynthetic || !place.bReparented;
+    QRect at = reported;
+    if (!bPositionKnown)
+        at.moveTopLeft(place.bKnown ? place.native.topLeft() : believed.topLeft());
+    const auto same = [bPositionKnown](const QRect& a, const QRect& b) {
+        return bPositionKnown ? a == b : a.size() == b.size();
+    };
+    auto asked = place.asked.begin();
+    while (asked != place.asked.end() && !same(*asked, at))
+        ++asked;
+    const bool bExpected = asked != place.asked.end() || same(at, believed);
+    if (!place.bSettled && !bExpected) {
+        if (!place.bHeld)
+            place.heldSince = now;
+        place.bHeld = true;
+        place.held = at;
+        return false;
+    }
+    place.bSettled = true;
+    place.bHeld = false;
+    place.native = at;
+    place.bKnown = true;
+    if (asked != place.asked.end()) {
+        place.asked.erase(place.asked.begin(), asked + 1);
+        return false;
+    }
+    if (bExpected)
+        return false;
+    // The window manager decided otherwise: what is still asked will not come.
+    place.asked.clear();
+    return true;
+}
+
+bool RecordedPlace(CServerPlace& place, std::chrono::steady_clock::time_point now, QRect* pNative)
+{
+    if (!place.bSettled && place.bHeld && now - place.heldSince >= kSettleTime) {
+        place.bSettled = true;
+        place.bHeld = false;
+        place.native = place.held;
+        place.bKnown = true;
+    }
+    if (!place.bKnown)
+        return false;
+    *pNative = place.native;
+    return true;
+}
+
+void NoteAsked(CServerPlace& place, const QRect& native)
+{
+    if (place.asked.size() >= kMaxAsked)
+        place.asked.pop_front();
+    place.asked.push_back(native);
+}
+
+QRect NativeToLogical(const QRect& native, const QPoint& screenOrigin, double factor)
+{
+    return QRect(Scale(native.topLeft(), 1 / factor, screenOrigin), Scale(native.size(), 1 / factor));
+}
+
+QRect LogicalToNative(const QRect& logical, const QPoint& screenOrigin, double factor)
+{
+    return QRect(Scale(logical.topLeft(), factor, screenOrigin), Scale(logical.size(), factor));
+}
+
+QPoint PointerOnScreen(const QWidget* eventWidget, const QPointF& global)
+{
+    QPoint origin;
+    double factor = 1;
+    ScreenScale(eventWidget, &origin, &factor);
+    const QPointF native = (global - origin) * factor + origin;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect logical = screen->geometry();
+        const double f = screen->devicePixelRatio();
+        const QRectF nativeRect(logical.topLeft(), QSizeF(logical.size()) * f);
+        if (nativeRect.contains(native)) {
+            return ((native - logical.topLeft()) / f + logical.topLeft()).toPoint();
+        }
+    }
+    return global.toPoint();
+}
+
+void WatchX11Geometry()
+{
+    static bool bWatching = false;
+    if (bWatching || !X11Connection())
+        return;
+    bWatching = true;
+    static CGeometryFilter filter;
+    qGuiApp->installNativeEventFilter(&filter);
+}
+
+bool X11FrameGeometry(const QWidget* frame, QRect* pLogical)
+{
+    if (!frame || !X11Connection())
+        return false;
+    const auto it = Places().find(static_cast<xcb_window_t>(frame->internalWinId()));
+    QRect native;
+    if (it == Places().end() || !RecordedPlace(it->second, std::chrono::steady_clock::now(), &native))
+        return false;
+    QPoint origin;
+    double factor = 1;
+    ScreenScale(frame, &origin, &factor);
+    *pLogical = NativeToLogical(native, origin, factor);
+    return true;
+}
+
+void NoteX11Request(const QWidget* frame, const QRect& logical)
+{
+    if (!frame || !X11Connection() || !frame->internalWinId())
+        return;
+    NoteAsked(Places()[static_cast<xcb_window_t>(frame->internalWinId())], ToNative(frame, logical));
+}
+
+void ResendX11Geometry(const QWidget* frame, const QRect& logical)
+{
+    xcb_connection_t* c = X11Connection();
+    if (!frame || !c || !frame->internalWinId())
+        return;
+    const QRect native = ToNative(frame, logical);
+    const auto w = static_cast<xcb_window_t>(frame->internalWinId());
+    CServerPlace& place = Places()[w];
+    // Asked already and on its way: the server's answer is still to come.
+    if (std::find(place.asked.begin(), place.asked.end(), native) != place.asked.end())
+        return;
+    NoteAsked(place, native);
+    const uint32_t values[] = {static_cast<uint32_t>(native.x()), static_cast<uint32_t>(native.y()),
+                               static_cast<uint32_t>(native.width()), static_cast<uint32_t>(native.height())};
+    xcb_configure_window(c, w,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    xcb_flush(c);
+}

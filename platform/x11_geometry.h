@@ -1,0 +1,71 @@
+#pragma once
+
+// Platform-private: where each top-level window stands, as the X server last
+// said, kept from the configure notifications it sends anyway.  Reading a
+// position never waits for the server; a move that the window manager
+// clamped or refused is seen, and can be asked for again.
+
+#include <chrono>
+#include <deque>
+
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+
+class QWidget;
+
+// One window's record, in server pixels and root coordinates.
+struct CServerPlace
+{
+    QRect native;
+    bool bKnown = false;       // the server has reported the window at least once
+    bool bReparented = false;  // it stands inside a window manager's frame
+    std::deque<QRect> asked;   // geometries requested and not yet reported
+    // A window manager's first reports can be of work half done (a frame
+    // made at the screen's corner and moved a moment later): until one
+    // shows the window where the program asked, they are only held, and the
+    // window stands where it was asked to; one held long enough is taken.
+    bool bSettled = false;
+    bool bHeld = false;
+    QRect held;
+    std::chrono::steady_clock::time_point heldSince;
+};
+
+// How long a report that contradicts the program's request is held.
+inline constexpr std::chrono::milliseconds kSettleTime{150};
+
+// What one configure notification says: a window manager's synthetic one, or
+// a real one of a window whose parent is the root, gives root coordinates; a
+// real one of a window inside a frame is relative to the frame and tells only
+// the size.  Returns true when it reports something the program neither
+// asked for nor already believes (believed: the toolkit's idea, native).
+bool ApplyConfigure(CServerPlace& place, const QRect& reported, bool bSynthetic, const QRect& believed,
+                    std::chrono::steady_clock::time_point now);
+
+// The record's place at a given time, if it has one.
+bool RecordedPlace(CServerPlace& place, std::chrono::steady_clock::time_point now, QRect* pNative);
+
+// Notes a geometry the program is about to request.
+void NoteAsked(CServerPlace& place, const QRect& native);
+
+// Scaling as the toolkit does it: around the origin of the window's screen,
+// which keeps its place in both kinds of pixels.
+QRect NativeToLogical(const QRect& native, const QPoint& screenOrigin, double factor);
+QRect LogicalToNative(const QRect& logical, const QPoint& screenOrigin, double factor);
+
+// The pointer's place in logical pixels, from a position the toolkit mapped
+// by the screen of the window the event came to: on screens of different
+// scales it is mapped again by the screen the pointer is on, as the toolkit
+// maps the cursor and places menus.
+QPoint PointerOnScreen(const QWidget* eventWidget, const QPointF& global);
+
+// Starts watching the server's notifications (once; nothing off X11).
+void WatchX11Geometry();
+// Where the server has the top-level widget, in logical pixels; false off
+// X11 and before the server has reported the window.
+bool X11FrameGeometry(const QWidget* frame, QRect* pLogical);
+// Tells the record that the widget is about to be given this geometry.
+void NoteX11Request(const QWidget* frame, const QRect& logical);
+// Asks the server for the geometry although the toolkit believes the window
+// stands there already (a window manager clamped or refused the move).
+void ResendX11Geometry(const QWidget* frame, const QRect& logical);

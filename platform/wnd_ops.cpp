@@ -6,6 +6,7 @@
 
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
+#include "platform/top_level.h"
 #include "platform/x11_window.h"
 
 // What a window does to itself: geometry, visibility, focus and capture,
@@ -44,7 +45,8 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
     nHeight = std::max(nHeight, 0);
     if (h->frame) {
         const CRect& in = h->insets;
-        h->frame->setGeometry(x, y, std::max(nWidth, 1), std::max(nHeight, 1));
+        SetFrameGeometry(h, QRect(x, y, nWidth, nHeight));
+        NoteWindowPlaced(h);
         h->client->setGeometry(in.left, in.top, std::max(nWidth - in.left - in.right, 0),
                                std::max(nHeight - in.top - in.bottom, 0));
         if (bRepaint)
@@ -139,7 +141,10 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         break;
     default:
         h->style |= WS_VISIBLE;
-        outer->show();
+        if (!h->frame)
+            outer->show();
+        else if (!HoldFirstShow(h))
+            ShowTopLevel(h);
         break;
     }
     return wasVisible;

@@ -8,6 +8,7 @@
 //   x11probe close WINDOW
 //   x11probe pixel WINDOW X Y
 //   x11probe count WINDOW R G B TOLERANCE
+//   x11probe watch-root SECONDS
 //
 // Launching commands print "key value" lines (mapped_ms, pixel_ms, window,
 // client_pid, pid) and exit 0; 3 means a time-out (the program is then
@@ -19,6 +20,7 @@
 // waits for the program, ends its helpers and exits with its status).
 
 #include "probe_launch.h"
+#include "probe_watch.h"
 
 #include <X11/Xutil.h>
 
@@ -139,7 +141,8 @@ int Usage()
                  "       x11probe list PID\n"
                  "       x11probe close WINDOW\n"
                  "       x11probe pixel WINDOW X Y\n"
-                 "       x11probe count WINDOW R G B TOLERANCE\n");
+                 "       x11probe count WINDOW R G B TOLERANCE\n"
+                 "       x11probe watch-root SECONDS\n");
     return kExitUsage;
 }
 
@@ -172,5 +175,7 @@ int main(int argc, char** argv)
     if (cmd == "count" && argc == 7)
         return RunCount(std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]), std::atoi(argv[4]),
                         std::atoi(argv[5]), std::atoi(argv[6]));
+    if (cmd == "watch-root" && argc == 3)
+        return RunWatchRoot(std::atof(argv[2]));
     return Usage();
 }

@@ -12,7 +12,7 @@ game=(g++ make cmake qt6-base-dev libx11-dev fonts-dejavu-core)
 package=("${game[@]}" dpkg-dev file)
 test=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils libx11-dev clang libclang-rt-14-dev
   lintian appstream desktop-file-utils mandoc groff-base
-  openbox mutter dbus-daemon weston xwayland)
+  openbox mutter dbus-daemon weston xwayland i3-wm icewm)
 
 case "${1:-}" in
   game) wanted=("${game[@]}") ;;

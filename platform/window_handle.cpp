@@ -173,10 +173,10 @@ CWindowHandle* CreateTopLevelWindow(CWnd* pWnd, CWindowKind kind, DWORD style, D
     // The owner relation reaches the window manager (stacking, no taskbar
     // entry of its own) without making Qt destroy or disable the windows
     // together: the platform does that itself, as the classic system does.
-    // An owned window (the panel, the strips, a box) does not take the
-    // focus just by appearing; it gets it when the game gives it.
-    if (pOwner)
-        h->frame->setAttribute(Qt::WA_ShowWithoutActivating);
+    // Owned windows are shown with the user's time like any other: marked
+    // "not to be focused" (a user time of 0) they are what KWin flags as
+    // demanding attention.  The main window comes on the screen after them
+    // and asks for the focus once exposed, so it keeps it.
     h->frame->winId();
     h->frame->WatchNativeWindow();
     PrepareX11Window(h->frame);

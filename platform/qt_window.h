@@ -89,6 +89,8 @@ struct CWindowHandle
     QRect paintRect;                      // what BeginPaint hands out
     bool bButtonDown = false;             // push buttons: pressed look
     bool bDestroying = false;
+    bool bPlaced = false;                 // top-level: the program has moved or sized it
+    bool bSkipTaskbar = false;            // top-level: no taskbar or pager entry of its own
     QEventLoop* pModalLoop = nullptr;
 
     QWidget* OuterWidget() const;

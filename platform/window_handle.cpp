@@ -7,6 +7,7 @@
 
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
+#include "platform/top_level.h"
 #include "platform/x11_window.h"
 
 namespace {
@@ -17,12 +18,17 @@ std::vector<CWindowHandle*>& Registry()
     return handles;
 }
 
+// Tool windows and owned windows have no taskbar entry of their own.
+bool SkipsTaskbar(DWORD exStyle, bool bOwned)
+{
+    return (exStyle & WS_EX_TOOLWINDOW) || (bOwned && !(exStyle & WS_EX_APPWINDOW));
+}
+
 Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle, bool bOwned)
 {
     Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
-    // Tool windows and owned windows have no taskbar entry of their own;
-    // an owned window with a caption is a dialog box.
-    if ((exStyle & WS_EX_TOOLWINDOW) || (bOwned && !(exStyle & WS_EX_APPWINDOW)))
+    // An owned window with a caption is a dialog box.
+    if (SkipsTaskbar(exStyle, bOwned))
         flags |= ((style & WS_CAPTION) == WS_CAPTION && !(exStyle & WS_EX_TOOLWINDOW)) ? Qt::Dialog : Qt::Tool;
     // The system-modal bit is what makes a classic window topmost.
     if ((style & DS_SYSMODAL) || (exStyle & WS_EX_TOPMOST))
@@ -158,8 +164,8 @@ CWindowHandle* CreateTopLevelWindow(CWnd* pWnd, CWindowKind kind, DWORD style, D
     h->frame = new CFrameWidget(h, TopLevelFlags(style, exStyle, pOwner != nullptr));
     h->frame->setWindowTitle(QString::fromUtf8(pszCaption ? pszCaption : ""));
     h->client = new CClientWidget(h, h->frame);
-    h->frame->setGeometry(windowRect.left, windowRect.top, std::max(windowRect.Width(), 1),
-                          std::max(windowRect.Height(), 1));
+    h->bSkipTaskbar = SkipsTaskbar(exStyle, pOwner != nullptr);
+    SetFrameGeometry(h, QRect(windowRect.left, windowRect.top, windowRect.Width(), windowRect.Height()));
     h->client->setGeometry(h->insets.left, h->insets.top,
                            std::max(windowRect.Width() - h->insets.left - h->insets.right, 0),
                            std::max(windowRect.Height() - h->insets.top - h->insets.bottom, 0));
@@ -167,10 +173,10 @@ CWindowHandle* CreateTopLevelWindow(CWnd* pWnd, CWindowKind kind, DWORD style, D
     // The owner relation reaches the window manager (stacking, no taskbar
     // entry of its own) without making Qt destroy or disable the windows
     // together: the platform does that itself, as the classic system does.
-    // An owned window (the panel, the strips, a box) does not take the
-    // focus just by appearing; it gets it when the game gives it.
-    if (pOwner)
-        h->frame->setAttribute(Qt::WA_ShowWithoutActivating);
+    // Owned windows are shown with the user's time like any other: marked
+    // "not to be focused" (a user time of 0) they are what KWin flags as
+    // demanding attention.  The main window comes on the screen after them
+    // and asks for the focus once exposed, so it keeps it.
     h->frame->winId();
     h->frame->WatchNativeWindow();
     PrepareX11Window(h->frame);
@@ -264,6 +270,7 @@ void DestroyWindowHandle(CWindowHandle* h)
         h->pModalLoop = nullptr;
     }
     Registry().erase(std::remove(Registry().begin(), Registry().end(), h), Registry().end());
+    ForgetHeldShow(h);
 
     // The widgets may be in the middle of delivering the event that led
     // here, so they are cut loose now and deleted by the event loop.

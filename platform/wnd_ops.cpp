@@ -6,6 +6,7 @@
 
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
+#include "platform/top_level.h"
 #include "platform/x11_geometry.h"
 
 // What a window does to itself: geometry, visibility, focus and capture,
@@ -52,11 +53,12 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
         bResized = wanted.size() != h->frame->size();
         if (wanted != h->frame->geometry()) {
             NoteX11Request(h->frame, wanted);
-            h->frame->setGeometry(wanted);
+            SetFrameGeometry(h, wanted);
         } else if (wanted != FramePlace(h)) {
             // Qt believes the window stands there; the server says otherwise.
             ResendX11Geometry(h->frame, wanted);
         }
+        NoteWindowPlaced(h);
         h->client->setGeometry(in.left, in.top, std::max(nWidth - in.left - in.right, 0),
                                std::max(nHeight - in.top - in.bottom, 0));
         if (bRepaint && bResized)
@@ -152,7 +154,10 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         break;
     default:
         h->style |= WS_VISIBLE;
-        outer->show();
+        if (!h->frame)
+            outer->show();
+        else if (!HoldFirstShow(h))
+            ShowTopLevel(h);
         break;
     }
     return wasVisible;

@@ -255,12 +255,8 @@ wait_solved_then_mixed() {
     [ "$(marquee_pixels mixed)" -eq 0 ] && break
   done
   [ "$(marquee_pixels mixed)" -eq 0 ] || fail "the marquee still runs after the shuffle"
-  # Under a compositor the screen follows the windows' pictures.  Mutter on
-  # software GL, on a loaded machine, now and then leaves a part of a
-  # repaint off the screen while the window holds the new pixels (a later
-  # repaint around that part brings it), so the screen is reported here,
-  # not judged.  What once kept a picture off the screen for good, a window
-  # offering the sync protocol, is checked on the windows themselves.
+  # Under a compositor the screen follows the windows' pictures, a little
+  # late: what the player sees must lose the marquee too.
   if [ "${WINDOW_PIXELS:-0}" = 1 ]; then
     local waited=0
     while [ "$(marquee_pixels mixed screen)" -ne 0 ] && [ "$waited" -lt 30 ]; do
@@ -269,7 +265,7 @@ wait_solved_then_mixed() {
       waited=$((waited + 1))
     done
     [ "$(marquee_pixels mixed screen)" -eq 0 ] ||
-      echo "note: the compositor still shows the hidden marquee $waited tries after the shuffle"
+      fail "the compositor still shows the hidden marquee $waited tries after the shuffle"
   fi
   # The shuffle shows a hundred passes one after the other: it is over once
   # the board has held still for a second.

@@ -18,6 +18,7 @@
 //   x11probe colours IN.png            (#RRGGBB of each colour, sorted)
 //   x11probe size IN.png               (WxH)
 //   x11probe cells IN.png COLS ROWS    ("col row r g b": mean of each cell)
+//   x11probe watch-root SECONDS
 //
 // Launching commands print "key value" lines (mapped_ms, pixel_ms, window,
 // client_pid, pid) and exit 0; 3 means a time-out (the program is then
@@ -30,6 +31,7 @@
 
 #include "probe_launch.h"
 #include "probe_picture.h"
+#include "probe_watch.h"
 
 #include <X11/Xutil.h>
 
@@ -151,6 +153,7 @@ int Usage()
                  "       x11probe close WINDOW\n"
                  "       x11probe pixel WINDOW X Y\n"
                  "       x11probe count WINDOW R G B TOLERANCE\n"
+                 "       x11probe watch-root SECONDS\n"
                  "       x11probe grab|catch-solved|crop|differ|red|rgb|double|colours|size|cells ..."
                  " (pictures, see the source)\n");
     return kExitUsage;
@@ -185,6 +188,8 @@ int main(int argc, char** argv)
     if (cmd == "count" && argc == 7)
         return RunCount(std::strtoul(argv[2], nullptr, 0), std::atoi(argv[3]), std::atoi(argv[4]),
                         std::atoi(argv[5]), std::atoi(argv[6]));
+    if (cmd == "watch-root" && argc == 3)
+        return RunWatchRoot(std::atof(argv[2]));
     const int status = RunPictureCommand(argc, argv);
     return status >= 0 ? status : Usage();
 }

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Start-up, a click, a strip drag and closing under i3 with the least config
+# a player has: the board says its size is fixed, so i3 floats it at its own
+# size instead of tiling it; the panel stands under it, and dragging a strip
+# moves the board and the panel by the mouse's way.  (i3 makes every floating
+# window at least 75 x 50, so the thin strips stand enlarged.)
+# Usage: tiling_wm_e2e.sh <vexmo> <x11probe>
+set -u
+VEXMO=$1
+X11PROBE=$2
+. "$(dirname "$0")/e2e_lib.sh"
+. "$(dirname "$0")/more_wms.sh"
+
+start_xvfb
+start_more_wm i3
+start_game
+wait_windows 8
+find_board
+[ "$BOARD_W" -eq 200 ] && [ "$BOARD_H" -eq 160 ] || fail "i3 gave the board ${BOARD_W}x${BOARD_H}"
+pass "i3 floats the 200 x 160 board with the panel under it"
+
+wait_solved_then_mixed
+moved=
+for cell in "0 0" "1 0" "2 0" "3 0" "0 1" "1 1" "2 1" "3 1" "0 2" "1 2" "2 2" "3 2" "0 3" "1 3" "2 3" "3 3"; do
+  read -r col row <<<"$cell"
+  shot before
+  click "$(board_x $((col * 50 + 25)))" "$(board_y $((row * 40 + 20)))"
+  sleep 0.2
+  shot after
+  board_crop before b
+  board_crop after a
+  if [ "$(differ b a)" -gt 0 ]; then moved=$cell; break; fi
+done
+[ -n "$moved" ] || fail "no click moved a tile"
+pass "a click slides the tile at $moved"
+
+# The strip left of the board, pressed in its middle.
+read -r strip sx sy sw sh < <(windows | awk -v x="$BOARD_X" -v b="$BOARD_ID" -v p="$PANEL_ID" \
+  '$1 != b && $1 != p && $2 < x && $3 + $5 > '"$BOARD_Y"' {print}' | sort -k2,2nr | head -n1)
+[ -n "${strip:-}" ] || fail "no strip left of the board: $(windows | tr '\n' ';')"
+before=$(windows)
+xdotool mousemove $((sx + sw / 2)) $((sy + sh / 2)) mousedown 1 mousemove_relative -- 15 -7
+sleep 0.3
+xdotool mouseup 1
+old_x=$BOARD_X old_y=$BOARD_Y
+for _ in $(seq 40); do
+  find_board
+  [ "$BOARD_X $BOARD_Y" = "$((old_x + 15)) $((old_y - 7))" ] && break
+  sleep 0.05
+done
+[ "$BOARD_X $BOARD_Y" = "$((old_x + 15)) $((old_y - 7))" ] ||
+  fail "dragging $strip by (+15, -7) left the board at $BOARD_X $BOARD_Y (was $old_x $old_y); windows: $(windows | tr '\n' ';')"
+pass "dragging a strip by (+15, -7) moves the board and the panel by that"
+
+"$X11PROBE" close "$BOARD_ID"
+wait_game_exit
+[ "$GAME_STATUS" -eq 0 ] || fail "the game exited with status $GAME_STATUS"
+pass "closing the board ends the game with status 0"

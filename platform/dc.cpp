@@ -20,7 +20,8 @@ CPixelTarget CDeviceContext::Target()
         t.clip = QRect(0, 0, t.nWidth, t.nHeight);
         return t;
     }
-    if (!IsLiveHandle(pWindow))
+    CWindowHandle* pWindow = window.Get();
+    if (!pWindow)
         return t;
     // Whoever draws on or reads the window sees the shown bitmap in screen.
     pWindow->FlattenShown();
@@ -30,7 +31,8 @@ CPixelTarget CDeviceContext::Target()
 CPixelTarget CDeviceContext::ScreenTarget()
 {
     CPixelTarget t;
-    if (!IsLiveHandle(pWindow))
+    CWindowHandle* pWindow = window.Get();
+    if (!pWindow)
         return t;
     pWindow->EnsureScreen();
     // The caller may draw on it.
@@ -47,7 +49,8 @@ CPixelTarget CDeviceContext::ScreenTarget()
 
 QRect CDeviceContext::ScreenClip() const
 {
-    if (!IsLiveHandle(pWindow) || !pWindow->client)
+    CWindowHandle* pWindow = window.Get();
+    if (!pWindow || !pWindow->client)
         return QRect();
     QRect clip(QPoint(0, 0), pWindow->client->size().expandedTo(QSize(1, 1)));
     if (kind == CDCKind::Paint)
@@ -244,7 +247,7 @@ BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
     area &= QRect(0, 0, src.nWidth, src.nHeight).translated(x - xSrc, y - ySrc);
     const QPoint srcTopLeft(area.left() - x + xSrc, area.top() - y + ySrc);
     if (bShowDib)
-        m_hDC->pWindow->ShowBitmap(pSrc->pBitmap, area, srcTopLeft);
+        m_hDC->window.Get()->ShowBitmap(pSrc->pBitmap, area, srcTopLeft);
     else
         CopyPixelsInto(dst, area, src, srcTopLeft);
     return TRUE;
@@ -300,7 +303,7 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd)
     CWindowHandle* h = pWnd->m_hWnd;
     auto* state = new CDeviceContext;
     state->kind = CDCKind::Paint;
-    state->pWindow = h;
+    state->window = CWindowRef(h);
     state->font = SystemFont();
     state->paintClip = h->paintRect.isEmpty() && h->client ? h->client->rect() : h->paintRect;
     m_hDC = state;
@@ -319,6 +322,8 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd)
 
 CPaintDC::~CPaintDC()
 {
-    if (m_pWnd && m_hDC && IsLiveHandle(m_hDC->pWindow))
-        m_hDC->pWindow->paintRect = QRect();
+    if (!m_pWnd || !m_hDC)
+        return;
+    if (CWindowHandle* h = m_hDC->window.Get())
+        h->paintRect = QRect();
 }

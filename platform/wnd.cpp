@@ -62,13 +62,8 @@ CWnd::CWnd() = default;
 
 CWnd::~CWnd()
 {
-    const CWindowRef window(m_hWnd);
     if (m_hWnd)
         DestroyWindow();
-    // Deleted by a handler of its window's own destruction: the rest of it
-    // must not call this object.
-    if (CWindowHandle* h = window.Get(); h && h->pWnd == this)
-        h->pWnd = nullptr;
     if (GetCapture() == this)
         ReleaseCapture();
 }
@@ -89,8 +84,13 @@ BOOL CWnd::DestroyWindow()
         m_hWnd = nullptr;
         return TRUE;
     }
+    const CWindowRef window(h);
     DestroyWindowHandle(h);
     m_hWnd = nullptr;
+    // Asked by a handler while the window is going already: the rest of its
+    // destruction calls this object no more, as it may be deleted next.
+    if (window.Get() && h->pWnd == this)
+        h->pWnd = nullptr;
     return TRUE;
 }
 

@@ -204,14 +204,6 @@ CPoint CDC::MoveTo(int x, int y)
     return old;
 }
 
-BOOL CDC::MoveToEx(int x, int y, CPoint* pOld)
-{
-    const CPoint old = MoveTo(x, y);
-    if (pOld)
-        *pOld = old;
-    return m_hDC != nullptr;
-}
-
 BOOL CDC::LineTo(int x1, int y1)
 {
     if (!m_hDC)

@@ -66,14 +66,6 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
         rControl.SubclassDlgItem(static_cast<UINT>(nIDC), pDX->m_pDlgWnd);
 }
 
-void CDialog::MapDialogRect(LPRECT pRect)
-{
-    pRect->left = XUnitsToPixels(pRect->left);
-    pRect->right = XUnitsToPixels(pRect->right);
-    pRect->top = YUnitsToPixels(pRect->top);
-    pRect->bottom = YUnitsToPixels(pRect->bottom);
-}
-
 CDialog::CDialog() = default;
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)

@@ -13,12 +13,13 @@ case "$seconds" in
 esac
 build="$root/build/fuzz"
 corpus="$root/tests/fuzz/corpus"
-targets=(blit grab draw_step line_to resize tile_from board_click)
+targets=(blit grab draw_step line_to resize tile_from board_click platform_draw)
 
 command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is missing (scripts/deps.sh test)" >&2; exit 2; }
-if [ ! -f "$build/CMakeCache.txt" ]; then
+# The framework's target needs the windowing part of the tree.
+if [ ! -f "$build/CMakeCache.txt" ] || ! grep -q '^VEXMO_GUI:BOOL=ON' "$build/CMakeCache.txt"; then
   CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVEXMO_GUI=OFF -DVEXMO_BENCH=OFF -DVEXMO_TESTS=OFF -DVEXMO_FUZZ=ON >/dev/null
+    -DVEXMO_GUI=ON -DVEXMO_BENCH=OFF -DVEXMO_TESTS=OFF -DVEXMO_FUZZ=ON >/dev/null
 fi
 cmake --build "$build" -j2 --target "${targets[@]/%/_fuzz}"
 
@@ -35,7 +36,9 @@ for t in "${targets[@]}"; do
   mkdir -p "$scratch/$t"
   log="$scratch/$t.log"
   rc=0
-  "$build/tests/fuzz/${t}_fuzz" "$scratch/$t" "$corpus/$t" \
+  bin="$build/tests/fuzz/${t}_fuzz"
+  [ -x "$bin" ] || bin="$build/tests/fuzz/platform/${t}_fuzz"
+  "$bin" "$scratch/$t" "$corpus/$t" \
     -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$artifacts/$t-" >"$log" 2>&1 || rc=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)

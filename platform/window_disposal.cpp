@@ -45,8 +45,14 @@ void DeleteDisposedWidgets()
 
 void DestroyRemainingWindows()
 {
-    while (!LiveHandles().empty())
-        DestroyWindowHandle(LiveHandles().back()->TopLevel());
+    // Children go with their parents, owned windows with their owners.
+    std::vector<CWindowRef> open;
+    for (CWindowHandle* h : LiveHandles())
+        if (!h->pParent)
+            open.emplace_back(h);
+    for (const CWindowRef& window : open)
+        if (CWindowHandle* h = window.Get())
+            DestroyWindowHandle(h);
     DeleteDisposedWidgets();
     // Timer hosts and Qt's own leftovers.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -2,6 +2,7 @@
 
 #include "raster/color.h"
 #include "ui/create_windows.h"
+#include "ui/window_group.h"
 
 int CMainDlg::s_nStartState = 0;
 
@@ -17,6 +18,10 @@ CMainDlg::CMainDlg(CWnd* pParent)
 
 CMainDlg::~CMainDlg()
 {
+    // The group names the panel and the strips, which go with this window:
+    // it is left empty, ready for another main window.
+    if (g_windowGroup.m_pWnd == this)
+        g_windowGroup.Clear();
     delete[] m_pStrips;
     m_pStrips = nullptr;
     m_levels.Release();

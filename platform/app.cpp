@@ -9,6 +9,7 @@
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/qt_gdi.h"
+#include "platform/qt_window.h"
 #include "platform/resource_format.h"
 #include "platform/toolkit_options.h"
 
@@ -99,6 +100,7 @@ void PumpWaitingMessages()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    DeleteDisposedWidgets();
 }
 
 CWinApp* AfxGetApp()
@@ -141,7 +143,8 @@ int VexmoMain(int argc, char** argv)
         windowIcon.addPixmap(IconPixmap(*icon, false));
         QApplication::setWindowIcon(windowIcon);
     }
-    if (!g_pApp->InitInstance())
-        return 0;
-    return g_pApp->Run();
+    const int status = g_pApp->InitInstance() ? g_pApp->Run() : 0;
+    // No window outlives the toolkit.
+    DestroyRemainingWindows();
+    return status;
 }

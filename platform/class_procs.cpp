@@ -96,10 +96,13 @@ LRESULT ButtonMouse(CWindowHandle* h, UINT message, LPARAM lParam)
         h->bButtonDown = false;
         if (CWnd::GetCapture() == pWnd)
             ReleaseCapture();
+        // The repaint runs the button's WM_PAINT, which may destroy windows.
+        const CWindowRef parent(h->pParent);
+        const WPARAM command = MAKEWPARAM(static_cast<WORD>(h->nId), BN_CLICKED);
+        const LPARAM button = reinterpret_cast<LPARAM>(h);
         h->client->repaint();
-        if (clicked && IsLiveHandle(h->pParent))
-            DeliverMessage(h->pParent, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(h->nId), BN_CLICKED),
-                           reinterpret_cast<LPARAM>(h));
+        if (clicked && parent.Get())
+            DeliverMessage(parent.Get(), WM_COMMAND, command, button);
         return 0;
     }
     default:

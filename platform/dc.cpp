@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/draw_reach.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 
@@ -20,7 +21,8 @@ CPixelTarget CDeviceContext::Target()
         t.clip = QRect(0, 0, t.nWidth, t.nHeight);
         return t;
     }
-    if (!IsLiveHandle(pWindow))
+    CWindowHandle* pWindow = window.Get();
+    if (!pWindow)
         return t;
     // Whoever draws on or reads the window sees the shown bitmap in screen.
     pWindow->FlattenShown();
@@ -30,7 +32,8 @@ CPixelTarget CDeviceContext::Target()
 CPixelTarget CDeviceContext::ScreenTarget()
 {
     CPixelTarget t;
-    if (!IsLiveHandle(pWindow))
+    CWindowHandle* pWindow = window.Get();
+    if (!pWindow)
         return t;
     pWindow->EnsureScreen();
     // The caller may draw on it.
@@ -47,7 +50,8 @@ CPixelTarget CDeviceContext::ScreenTarget()
 
 QRect CDeviceContext::ScreenClip() const
 {
-    if (!IsLiveHandle(pWindow) || !pWindow->client)
+    CWindowHandle* pWindow = window.Get();
+    if (!pWindow || !pWindow->client)
         return QRect();
     QRect clip(QPoint(0, 0), pWindow->client->size().expandedTo(QSize(1, 1)));
     if (kind == CDCKind::Paint)
@@ -137,8 +141,12 @@ BOOL CDC::TextOut(int x, int y, const char* psz, int nCount)
     if (!m_hDC || !psz || nCount < 0)
         return FALSE;
     const QString text = QString::fromUtf8(psz, nCount);
-    const QRect box(QPoint(x, y), TextExtent(m_hDC->font, text));
     const CPixelTarget target = m_hDC->Target();
+    // A line of text is far shorter than the reach: one that starts beyond
+    // it lands on no target.
+    if (!WithinReach(x, y))
+        return TRUE;
+    const QRect box(QPoint(x, y), TextExtent(m_hDC->font, text));
     if (m_hDC->nBkMode == OPAQUE)
         FillRectInto(target, box, m_hDC->bkColor);
     DrawTextInto(target, m_hDC->font, box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text,
@@ -162,9 +170,16 @@ int CDC::DrawText(const char* psz, int nCount, LPRECT pRect, UINT nFormat)
         if (nFormat & DT_WORDBREAK)
             flags |= Qt::TextWordWrap;
     }
-    const QRect rect(pRect->left, pRect->top, pRect->Width(), pRect->Height());
+    // A rectangle whose corner lies beyond the reach is laid out all the
+    // same (its height is the answer), but nothing of it lands on a target.
+    const bool bReached = WithinReach(pRect->left, pRect->top);
+    const QRect rect(bReached ? pRect->left : 0, bReached ? pRect->top : 0,
+                     ReachedLength(std::int64_t(pRect->right) - pRect->left),
+                     ReachedLength(std::int64_t(pRect->bottom) - pRect->top));
     const CPixelTarget target = m_hDC->Target();
     const QRect laidOut = LaidOutText(m_hDC->font, rect, flags, text);
+    if (!bReached)
+        return laidOut.height();
     if (m_hDC->nBkMode == OPAQUE)
         FillRectInto(target, laidOut, m_hDC->bkColor);
     DrawTextInto(target, m_hDC->font, rect, flags, text, m_hDC->textColor);
@@ -189,34 +204,33 @@ CPoint CDC::MoveTo(int x, int y)
     return old;
 }
 
-BOOL CDC::MoveToEx(int x, int y, CPoint* pOld)
-{
-    const CPoint old = MoveTo(x, y);
-    if (pOld)
-        *pOld = old;
-    return m_hDC != nullptr;
-}
-
 BOOL CDC::LineTo(int x1, int y1)
 {
     if (!m_hDC)
         return FALSE;
     const CPixelTarget target = m_hDC->Target();
-    int x = m_hDC->pos.x;
-    int y = m_hDC->pos.y;
-    m_hDC->Touch(QRect(QPoint(std::min(x, x1), std::min(y, y1)), QPoint(std::max(x, x1), std::max(y, y1))));
+    // In 64 bits: the ends may lie anywhere an int reaches.
+    std::int64_t x = m_hDC->pos.x;
+    std::int64_t y = m_hDC->pos.y;
+    const std::int64_t dx = std::llabs(x1 - x), sx = x < x1 ? 1 : -1;
+    const std::int64_t dy = -std::llabs(y1 - y), sy = y < y1 ? 1 : -1;
+    const QRect box = ReachedRect(std::min<std::int64_t>(x, x1), std::min<std::int64_t>(y, y1), dx + 1, 1 - dy);
+    m_hDC->Touch(box);
     m_hDC->pos = CPoint(x1, y1);
-    if (!target.pBits)
+    if (!target.pBits || !box.intersects(target.clip))
         return TRUE;
     const std::uint32_t pixel = PixelOf(m_hDC->penColor, target.nTopByte);
+    const QRect clip = target.clip;
     // Bresenham from the current position; the end point itself stays unset.
-    const int dx = std::abs(x1 - x), sx = x < x1 ? 1 : -1;
-    const int dy = -std::abs(y1 - y), sy = y < y1 ? 1 : -1;
-    int err = dx + dy;
+    // Both coordinates only move towards the end, so once either has passed
+    // the clip nothing more is drawn.
+    std::int64_t err = dx + dy;
     while (x != x1 || y != y1) {
-        if (target.clip.contains(x, y))
-            target.Row(y)[x] = pixel;
-        const int e2 = 2 * err;
+        if ((sx > 0 ? x > clip.right() : x < clip.left()) || (sy > 0 ? y > clip.bottom() : y < clip.top()))
+            break;
+        if (clip.contains(int(x), int(y)))
+            target.Row(int(y))[x] = pixel;
+        const std::int64_t e2 = 2 * err;
         if (e2 >= dy) { err += dy; x += sx; }
         if (e2 <= dx) { err += dx; y += sy; }
     }
@@ -234,17 +248,19 @@ BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
     const CPixelTarget dst = bShowDib ? CPixelTarget() : m_hDC->Target();
     const QRect dstClip = bShowDib ? m_hDC->ScreenClip() : dst.clip;
     const CPixelTarget src = pSrc->Target();
-    m_hDC->Touch(QRect(x, y, nWidth, nHeight));
+    const QRect requested = ReachedRect(x, y, nWidth, nHeight);
+    m_hDC->Touch(requested);
     if ((!bShowDib && !dst.pBits) || dstClip.isEmpty() || !src.pBits)
         return TRUE;
     // Clip once against the source picture and the destination's clip, then
     // copy whole rows.
-    QRect area(x, y, nWidth, nHeight);
-    area &= dstClip;
-    area &= QRect(0, 0, src.nWidth, src.nHeight).translated(x - xSrc, y - ySrc);
-    const QPoint srcTopLeft(area.left() - x + xSrc, area.top() - y + ySrc);
+    QRect area = requested & dstClip;
+    area &= ReachedRect(std::int64_t(x) - xSrc, std::int64_t(y) - ySrc, src.nWidth, src.nHeight);
+    if (area.isEmpty())
+        return TRUE;
+    const QPoint srcTopLeft(int(area.left() - std::int64_t(x) + xSrc), int(area.top() - std::int64_t(y) + ySrc));
     if (bShowDib)
-        m_hDC->pWindow->ShowBitmap(pSrc->pBitmap, area, srcTopLeft);
+        m_hDC->window.Get()->ShowBitmap(pSrc->pBitmap, area, srcTopLeft);
     else
         CopyPixelsInto(dst, area, src, srcTopLeft);
     return TRUE;
@@ -255,7 +271,7 @@ BOOL CDC::DrawIcon(int x, int y, HICON hIcon)
     if (!m_hDC || !hIcon)
         return FALSE;
     DrawIconInto(m_hDC->Target(), x, y, hIcon->big);
-    m_hDC->Touch(QRect(x, y, hIcon->big.width(), hIcon->big.height()));
+    m_hDC->Touch(ReachedRect(x, y, hIcon->big.width(), hIcon->big.height()));
     return TRUE;
 }
 
@@ -263,7 +279,8 @@ void CDC::FillSolidRect(const CRect& rect, COLORREF color)
 {
     if (!m_hDC)
         return;
-    const QRect r(rect.left, rect.top, rect.Width(), rect.Height());
+    const QRect r = ReachedRect(rect.left, rect.top, std::int64_t(rect.right) - rect.left,
+                                std::int64_t(rect.bottom) - rect.top);
     FillRectInto(m_hDC->Target(), r, color);
     m_hDC->Touch(r);
 }
@@ -300,7 +317,7 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd)
     CWindowHandle* h = pWnd->m_hWnd;
     auto* state = new CDeviceContext;
     state->kind = CDCKind::Paint;
-    state->pWindow = h;
+    state->window = CWindowRef(h);
     state->font = SystemFont();
     state->paintClip = h->paintRect.isEmpty() && h->client ? h->client->rect() : h->paintRect;
     m_hDC = state;
@@ -319,6 +336,8 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd)
 
 CPaintDC::~CPaintDC()
 {
-    if (m_pWnd && m_hDC && IsLiveHandle(m_hDC->pWindow))
-        m_hDC->pWindow->paintRect = QRect();
+    if (!m_pWnd || !m_hDC)
+        return;
+    if (CWindowHandle* h = m_hDC->window.Get())
+        h->paintRect = QRect();
 }

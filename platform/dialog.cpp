@@ -66,14 +66,6 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
         rControl.SubclassDlgItem(static_cast<UINT>(nIDC), pDX->m_pDlgWnd);
 }
 
-void CDialog::MapDialogRect(LPRECT pRect)
-{
-    pRect->left = XUnitsToPixels(pRect->left);
-    pRect->right = XUnitsToPixels(pRect->right);
-    pRect->top = YUnitsToPixels(pRect->top);
-    pRect->bottom = YUnitsToPixels(pRect->bottom);
-}
-
 CDialog::CDialog() = default;
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
@@ -149,8 +141,9 @@ BOOL CDialog::CreateFromTemplate(CWindowHandle* pOwner, bool bModal)
     }
 
     m_bEnded = false;
+    const CWindowRef window(h);
     const LRESULT focusDefault = DeliverMessage(h, WM_INITDIALOG, 0, 0);
-    if (!IsLiveHandle(h))
+    if (!window.Get())
         return FALSE;
     if ((t->style & WS_VISIBLE) || bModal) {
         ShowWindow(SW_SHOW);
@@ -168,6 +161,7 @@ INT_PTR CDialog::DoModal()
     if (owner && owner->pWnd == this)
         owner = nullptr;
     CWnd* pOwnerWnd = owner ? owner->pWnd : nullptr;
+    const CWindowRef ownerWindow(owner);
     m_nModalResult = -1;
     m_bInModalLoop = true;
     if (!CreateFromTemplate(owner, true)) {
@@ -177,16 +171,16 @@ INT_PTR CDialog::DoModal()
     if (pOwnerWnd)
         pOwnerWnd->EnableWindow(FALSE);
     if (!m_bEnded && IsLiveHandle(m_hWnd)) {
-        CWindowHandle* h = m_hWnd;
+        const CWindowRef window(m_hWnd);
         QEventLoop loop;
-        h->pModalLoop = &loop;
+        m_hWnd->pModalLoop = &loop;
         loop.exec(QEventLoop::DialogExec);
-        if (IsLiveHandle(h))
+        if (CWindowHandle* h = window.Get())
             h->pModalLoop = nullptr;
     }
     m_bInModalLoop = false;
     // The owner comes back before the dialog goes, so it takes the focus.
-    if (pOwnerWnd && IsLiveHandle(owner)) {
+    if (pOwnerWnd && ownerWindow.Get() && ownerWindow.Get()->pWnd == pOwnerWnd) {
         pOwnerWnd->EnableWindow(TRUE);
         pOwnerWnd->SetFocus();
     }

@@ -101,13 +101,6 @@ BOOL CBitmap::Attach(HBITMAP hBitmap)
     return TRUE;
 }
 
-HBITMAP CBitmap::Detach()
-{
-    HBITMAP h = m_hObject;
-    m_hObject = nullptr;
-    return h;
-}
-
 BOOL CBitmap::DeleteObject()
 {
     if (!m_hObject)

@@ -86,8 +86,9 @@ struct BITMAP
 };
 
 // Only 32-bit top-down BI_RGB sections exist here; anything else, a size
-// that is not positive or an allocation failure gives null.  hDC, hSection
-// and offset are accepted for the familiar call shape and not used.
+// that is not positive, one of 2^31 bytes or more, or an allocation failure
+// gives null.  hDC, hSection and offset are accepted for the familiar call
+// shape and not used.
 HBITMAP CreateDIBSection(HDC hDC, const BITMAPINFO* pInfo, UINT usage, void** ppBits,
                          HANDLE hSection, DWORD offset);
 
@@ -102,7 +103,6 @@ public:
     CBitmap& operator=(const CBitmap&) = delete;
 
     BOOL Attach(HBITMAP hBitmap);
-    HBITMAP Detach();
     // Frees the pixel memory; a DC that still holds the bitmap draws nowhere.
     BOOL DeleteObject();
     HBITMAP GetSafeHandle() const { return m_hObject; }
@@ -111,7 +111,6 @@ public:
     // Fills a BITMAP (nCount = sizeof(BITMAP)); returns the bytes written, 0
     // without a bitmap.
     int GetObject(int nCount, void* pObject) const;
-    int GetBitmap(BITMAP* pBitmap) const { return GetObject(sizeof(BITMAP), pBitmap); }
 };
 
 class CDC
@@ -158,7 +157,6 @@ public:
     // unset, as the classic line drawing does.
     CPoint MoveTo(int x, int y);
     BOOL LineTo(int x, int y);
-    BOOL MoveToEx(int x, int y, CPoint* pOld);
 
     BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
     BOOL DrawIcon(int x, int y, HICON hIcon);

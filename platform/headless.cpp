@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include "platform/qt_window.h"
+
 namespace {
 
 QtMessageHandler g_previousHandler = nullptr;
@@ -25,5 +27,7 @@ int RunHeadless(int argc, char** argv, int (*run)(int argc, char** argv))
     g_previousHandler = qInstallMessageHandler(QuietOffscreenNotes);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    return run(argc, argv);
+    const int status = run(argc, argv);
+    DestroyRemainingWindows();
+    return status;
 }

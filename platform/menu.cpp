@@ -84,14 +84,6 @@ BOOL CMenu::LoadMenu(UINT nIDResource)
     return TRUE;
 }
 
-BOOL CMenu::CreatePopupMenu()
-{
-    if (m_hMenu)
-        return FALSE;
-    m_hMenu = new CMenuData;
-    return TRUE;
-}
-
 BOOL CMenu::DestroyMenu()
 {
     if (!m_hMenu)

@@ -27,7 +27,6 @@ public:
     CMenu& operator=(const CMenu&) = delete;
 
     BOOL LoadMenu(UINT nIDResource);
-    BOOL CreatePopupMenu();
     BOOL DestroyMenu();
 
     // The submenu at nPos, null when the item is not a submenu.  The object

@@ -2,6 +2,7 @@
 #include <QEvent>
 #include <QTimerEvent>
 
+#include "platform/message_queue.h"
 #include "platform/qt_window.h"
 
 // Posted messages wait in their window's own queue; one Qt event per message

@@ -4,9 +4,10 @@
 
 #include "platform/types.h"
 
-// Blocks the calling thread: no message is handled meanwhile, and what the
+// Blocks the calling thread.  Only paints are handled meanwhile, so what the
 // windows show stays as it was last drawn, also where a window manager
-// resizes, moves or uncovers a window during the pause.
+// resizes, moves or uncovers a window during the pause; input, ticks and
+// every other message wait for the pause's end.
 void Sleep(DWORD dwMilliseconds);
 
 // Tests skip the pause: while a hook is set, Sleep calls it instead of

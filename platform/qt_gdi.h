@@ -9,6 +9,7 @@
 #include <QString>
 
 #include "platform/gdi.h"
+#include "platform/window_ref.h"
 
 // A DIB section: the pixel memory is the bitmap's own; the QImage is a view
 // over it (no copy) for showing it.
@@ -59,7 +60,7 @@ enum class CDCKind { Memory, Window, Paint };
 struct CDeviceContext
 {
     CDCKind kind = CDCKind::Memory;
-    CWindowHandle* pWindow = nullptr; // window and paint DCs
+    CWindowRef window;                // window and paint DCs; may outlive the window
     CGdiBitmap* pBitmap = nullptr;    // memory DCs
     CBitmap* pSelected = nullptr;
     int nBkMode = OPAQUE;

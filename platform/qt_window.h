@@ -16,6 +16,7 @@
 
 #include "platform/resource_format.h"
 #include "platform/text.h"
+#include "platform/window_ref.h"
 #include "platform/wnd.h"
 
 class QEventLoop;
@@ -57,6 +58,7 @@ struct CTimerSlot
 
 struct CWindowHandle
 {
+    std::uint64_t nSerial = 0;            // never given to another window
     CWnd* pWnd = nullptr;                 // the object whose WindowProc gets the messages
     std::unique_ptr<CWnd> pControlWnd;    // the control's own object until it is subclassed
     CWindowKind kind = CWindowKind::Generic;
@@ -115,8 +117,23 @@ CWindowHandle* CreateTopLevelWindow(CWnd* pWnd, CWindowKind kind, DWORD style, D
 CWindowHandle* CreateChildWindow(CWnd* pWnd, CWindowKind kind, DWORD style, int nId,
                                  const CRect& rect, const char* pszText, CWindowHandle* pParent);
 void DestroyWindowHandle(CWindowHandle* h);
+// For handles that are cleared when their window goes (CWnd::m_hWnd, the
+// links between windows, a widget's m_pHandle).  A handle held across
+// anything that may destroy windows is held as a CWindowRef instead: a freed
+// handle's memory may hold a new window by the time it is asked about.
 bool IsLiveHandle(const CWindowHandle* h);
 const std::vector<CWindowHandle*>& LiveHandles();
+
+// Deletes the widgets of a destroyed window: at once, or, while a message is
+// being handled (the widget may be delivering the event that led here),
+// once the event loop or DeleteDisposedWidgets gets to them.
+void DisposeWidget(QWidget* w);
+// Deletes the widgets left waiting, unless a message is being handled.
+void DeleteDisposedWidgets();
+// At exit: destroys the windows still open and deletes every widget left.
+void DestroyRemainingWindows();
+// True while a message handler runs (nested sends included).
+bool IsHandlingMessage();
 
 // Message delivery: every message a window handles passes through here.
 LRESULT DeliverMessage(CWindowHandle* h, UINT message, WPARAM wParam, LPARAM lParam);

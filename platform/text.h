@@ -18,7 +18,6 @@ public:
         ;
 
     int GetLength() const { return static_cast<int>(m_text.size()); }
-    bool IsEmpty() const { return m_text.empty(); }
     operator const char*() const { return m_text.c_str(); }
     // The text as a std::string, for tests that collect or compare texts.
     const std::string& Str() const { return m_text; }

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "platform/draw_reach.h"
 #include "platform/qt_gdi.h"
 
 namespace {
@@ -107,7 +108,10 @@ QRect InkBounds(const QImage& alpha)
 // paint engine stays with it.
 void RasteriseGlyphs(CTextMask& m, const QRect& rect)
 {
-    const QRect area = m.laidOut.united(rect);
+    // Glyphs overhang their laid-out box by a pixel or two at most, so a
+    // short text in a huge rectangle needs no huge picture.
+    const int pad = QFontMetrics(m.font).height();
+    const QRect area = m.laidOut.united(rect) & m.laidOut.adjusted(-pad, -pad, pad, pad);
     QImage picture(area.size(), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     {
@@ -224,7 +228,7 @@ void DrawIconInto(const CPixelTarget& target, int x, int y, const QImage& icon)
     if (!target.pBits || icon.isNull())
         return;
     const QImage argb = icon.convertToFormat(QImage::Format_ARGB32);
-    const QRect area = QRect(x, y, argb.width(), argb.height()) & target.clip;
+    const QRect area = ReachedRect(x, y, argb.width(), argb.height()) & target.clip;
     for (int row = area.top(); row <= area.bottom(); ++row) {
         const auto* in = reinterpret_cast<const std::uint32_t*>(argb.constScanLine(row - y));
         std::uint32_t* out = target.Row(row);

@@ -96,7 +96,6 @@ struct CRect
     constexpr int Height() const { return bottom - top; }
     constexpr CSize Size() const { return CSize(Width(), Height()); }
     constexpr CPoint TopLeft() const { return CPoint(left, top); }
-    constexpr bool IsRectEmpty() const { return right <= left || bottom <= top; }
     void NormalizeRect()
     {
         if (right < left) { int t = left; left = right; right = t; }

@@ -7,12 +7,10 @@
 #include <QWindow>
 
 #include "platform/headless.h"
+#include "platform/message_queue.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 #include "platform/x11_geometry.h"
-
-bool IsWakeEvent(const QEvent* e);
-void DeliverOnePosted(CWindowHandle* h);
 
 namespace {
 
@@ -123,8 +121,9 @@ void CClientWidget::paintEvent(QPaintEvent* e)
         h->paintRect = e->rect();
         const bool wasPresenting = h->bPresentOnly;
         h->bPresentOnly = false;
+        const CWindowRef window(h);
         DeliverMessage(h, WM_PAINT, 0, 0);
-        if (!IsLiveHandle(h))
+        if (!window.Get())
             return;
         h->bPresentOnly = wasPresenting;
     }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <unordered_map>
 
 #include <QApplication>
 #include <QEvent>
@@ -22,6 +23,14 @@ std::vector<CWindowHandle*>& Registry()
 bool SkipsTaskbar(DWORD exStyle, bool bOwned)
 {
     return (exStyle & WS_EX_TOOLWINDOW) || (bOwned && !(exStyle & WS_EX_APPWINDOW));
+}
+
+// Each live window's serial, by address: a window reference compares the
+// serial it took with the one here, without touching a freed handle.
+std::unordered_map<const CWindowHandle*, std::uint64_t>& LiveSerials()
+{
+    static std::unordered_map<const CWindowHandle*, std::uint64_t> serials;
+    return serials;
 }
 
 Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle, bool bOwned)
@@ -146,7 +155,10 @@ CRect FrameInsets(DWORD style)
 
 static void Register(CWindowHandle* h)
 {
+    static std::uint64_t s_nLastSerial = 0;
+    h->nSerial = ++s_nLastSerial;
     Registry().push_back(h);
+    LiveSerials()[h] = h->nSerial;
 }
 
 CWindowHandle* CreateTopLevelWindow(CWnd* pWnd, CWindowKind kind, DWORD style, DWORD exStyle,
@@ -227,8 +239,20 @@ CWindowHandle* CreateChildWindow(CWnd* pWnd, CWindowKind kind, DWORD style, int 
 
 bool IsLiveHandle(const CWindowHandle* h)
 {
-    const auto& all = Registry();
-    return h && std::find(all.begin(), all.end(), h) != all.end();
+    return h && LiveSerials().count(h) != 0;
+}
+
+CWindowRef::CWindowRef(CWindowHandle* h)
+    : m_pHandle(IsLiveHandle(h) ? h : nullptr), m_nSerial(m_pHandle ? h->nSerial : 0)
+{
+}
+
+CWindowHandle* CWindowRef::Get() const
+{
+    if (!m_pHandle)
+        return nullptr;
+    const auto found = LiveSerials().find(m_pHandle);
+    return found != LiveSerials().end() && found->second == m_nSerial ? m_pHandle : nullptr;
 }
 
 const std::vector<CWindowHandle*>& LiveHandles()
@@ -241,13 +265,15 @@ void DestroyWindowHandle(CWindowHandle* h)
     if (!IsLiveHandle(h) || h->bDestroying)
         return;
     h->bDestroying = true;
-    // Owned windows go first, as they would with their owner gone.
-    std::vector<CWindowHandle*> owned;
+    // Owned windows go first, as they would with their owner gone.  One's
+    // WM_DESTROY may take another with it.
+    std::vector<CWindowRef> owned;
     for (CWindowHandle* other : Registry())
         if (other->pOwner == h)
-            owned.push_back(other);
-    for (CWindowHandle* other : owned)
-        DestroyWindowHandle(other);
+            owned.emplace_back(other);
+    for (const CWindowRef& other : owned)
+        if (CWindowHandle* still = other.Get())
+            DestroyWindowHandle(still);
 
     if (h->pWnd)
         DeliverMessage(h, WM_DESTROY, 0, 0);
@@ -271,18 +297,15 @@ void DestroyWindowHandle(CWindowHandle* h)
     }
     Registry().erase(std::remove(Registry().begin(), Registry().end(), h), Registry().end());
     ForgetHeldShow(h);
+    LiveSerials().erase(h);
 
-    // The widgets may be in the middle of delivering the event that led
-    // here, so they are cut loose now and deleted by the event loop.
     QWidget* outer = h->OuterWidget();
     if (h->client)
         h->client->m_pHandle = nullptr;
     if (h->frame)
         h->frame->m_pHandle = nullptr;
-    if (outer) {
-        outer->hide();
-        outer->deleteLater();
-    }
+    if (outer)
+        DisposeWidget(outer);
     if (h->pWnd && h->pWnd->m_hWnd == h)
         h->pWnd->m_hWnd = nullptr;
     if (h->pControlWnd && h->pControlWnd->m_hWnd == h)

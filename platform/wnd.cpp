@@ -21,6 +21,11 @@ void SetPaused(bool bPaused)
     s_nPausedAt = bPaused ? s_nDelivering : -1;
 }
 
+bool IsHandlingMessage()
+{
+    return s_nDelivering > 0;
+}
+
 LRESULT DeliverMessage(CWindowHandle* h, UINT message, WPARAM wParam, LPARAM lParam)
 {
     CWnd* pWnd = h->pWnd;
@@ -37,6 +42,7 @@ LRESULT DeliverMessage(CWindowHandle* h, UINT message, WPARAM wParam, LPARAM lPa
         h->posted.push_back(msg);
         return 0;
     }
+    const CWindowRef window(h);
     ++s_nDelivering;
     const MSG saved = pWnd->m_current;
     pWnd->m_current = MSG();
@@ -47,7 +53,7 @@ LRESULT DeliverMessage(CWindowHandle* h, UINT message, WPARAM wParam, LPARAM lPa
     const LRESULT result = pWnd->WindowProc(message, wParam, lParam);
     --s_nDelivering;
     // The handler may have destroyed the window and with it the object.
-    if (IsLiveHandle(h) && h->pWnd == pWnd)
+    if (window.Get() && h->pWnd == pWnd)
         pWnd->m_current = saved;
     return result;
 }
@@ -73,12 +79,18 @@ BOOL CWnd::DestroyWindow()
         return FALSE;
     CWindowHandle* h = m_hWnd;
     if (h->pWnd != this) {
-        // A subclassing object going away leaves the control to its own.
+        // The control's own object while another subclasses it: it lets go,
+        // and the control stays with the object that has its messages.
         m_hWnd = nullptr;
         return TRUE;
     }
+    const CWindowRef window(h);
     DestroyWindowHandle(h);
     m_hWnd = nullptr;
+    // Asked by a handler while the window is going already: the rest of its
+    // destruction calls this object no more, as it may be deleted next.
+    if (window.Get() && h->pWnd == this)
+        h->pWnd = nullptr;
     return TRUE;
 }
 
@@ -88,6 +100,11 @@ BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
         return FALSE;
     for (CWindowHandle* child : pParent->m_hWnd->children) {
         if (child->nId == static_cast<int>(nID)) {
+            // One object at a time speaks for a control besides its own: the
+            // one replaced lets go, so no object names a window it will not hear
+            // of going.
+            if (child->pWnd != this && child->pWnd != child->pControlWnd.get())
+                child->pWnd->m_hWnd = nullptr;
             child->pWnd = this;
             m_hWnd = child;
             return TRUE;

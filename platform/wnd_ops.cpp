@@ -387,7 +387,7 @@ CDC* CWnd::GetDC()
         *dc->m_hDC = CDeviceContext(); // a fresh DC's defaults
     }
     dc->m_hDC->kind = CDCKind::Window;
-    dc->m_hDC->pWindow = m_hWnd;
+    dc->m_hDC->window = CWindowRef(m_hWnd);
     return dc;
 }
 
@@ -396,10 +396,9 @@ int CWnd::ReleaseDC(CDC* pDC)
     if (!pDC)
         return 0;
     CDeviceContext* state = pDC->m_hDC;
-    if (state && state->kind == CDCKind::Window && IsLiveHandle(state->pWindow) && state->pWindow->client &&
-        !state->dirty.isEmpty()) {
+    CWindowHandle* h = state && state->kind == CDCKind::Window ? state->window.Get() : nullptr;
+    if (h && h->client && !state->dirty.isEmpty()) {
         // Show what was drawn now, even if the caller then blocks.
-        CWindowHandle* h = state->pWindow;
         h->bPresentOnly = true;
         h->presentRect = state->dirty;
         h->client->repaint(state->dirty);

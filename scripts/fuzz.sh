@@ -13,12 +13,13 @@ case "$seconds" in
 esac
 build="$root/build/fuzz"
 corpus="$root/tests/fuzz/corpus"
-targets=(blit grab draw_step line_to resize tile_from board_click)
+targets=(blit grab draw_step line_to resize tile_from board_click platform_draw)
 
 command -v clang++ >/dev/null || { echo "fuzz.sh: clang++ is missing (scripts/deps.sh test)" >&2; exit 2; }
-# Configured every run, so a configure that failed once does not stick.
+# Configured every run, so a configure that failed once does not stick; the
+# framework's target needs the windowing part of the tree.
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVEXMO_GUI=OFF -DVEXMO_FUZZ=ON >/dev/null
+  -DVEXMO_GUI=ON -DVEXMO_FUZZ=ON >/dev/null
 cmake --build "$build" -j2 --target "${targets[@]/%/_fuzz}"
 
 artifacts="$build/artifacts"
@@ -27,6 +28,9 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
+# The framework's target loads the toolkit, whose system libraries keep a
+# few blocks nothing of ours can free.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0}
 
 failed=()
 for t in "${targets[@]}"; do
@@ -34,7 +38,9 @@ for t in "${targets[@]}"; do
   mkdir -p "$scratch/$t"
   log="$scratch/$t.log"
   rc=0
-  "$build/tests/fuzz/${t}_fuzz" "$scratch/$t" "$corpus/$t" \
+  bin="$build/tests/fuzz/${t}_fuzz"
+  [ -x "$bin" ] || bin="$build/tests/fuzz/platform/${t}_fuzz"
+  "$bin" "$scratch/$t" "$corpus/$t" \
     -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$artifacts/$t-" >"$log" 2>&1 || rc=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)

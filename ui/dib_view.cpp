@@ -45,6 +45,13 @@ CSize CDibBitmap::GetSize() const
 
 // --- surface ------------------------------------------------------------------
 
+bool HasRowTableSize(int width, int height)
+{
+    // The product in 64 bits: in 32 a size such as 65537 x 65537 wraps
+    // round to a small count.
+    return width > 0 && height > 0 && std::int64_t(width) * height <= INT32_MAX;
+}
+
 BOOL CDibSurface::Create(CDC* pReferenceDC, int width, int height)
 {
     // The DC goes before the old bitmap is released, so the bitmap is never
@@ -62,11 +69,7 @@ BOOL CDibSurface::Create(CDC* pReferenceDC, int width, int height)
 
     m_pixels.m_nCurX = 0;
     m_pixels.m_nCurY = 0;
-    // The product as a signed 32-bit value: a size whose pixel count wraps
-    // around gets no row table.
-    const auto product = static_cast<std::int32_t>(static_cast<std::uint32_t>(width) *
-                                                   static_cast<std::uint32_t>(height));
-    if (width > 0 && height > 0 && product >= width && product >= height && pBits) {
+    if (HasRowTableSize(width, height) && pBits) {
         m_pixels.m_nWidth = width;
         m_pixels.m_nHeight = height;
         try {

@@ -25,6 +25,10 @@ public:
     CSize GetSize() const;
 };
 
+// True when a width by height picture gets a row table: both sides
+// positive and the pixel count within a signed 32-bit value.
+bool HasRowTableSize(int width, int height);
+
 // A picture: the DIB section, a memory DC holding it, and the row table
 // through which the game writes pixels.  Members are destroyed bottom-up, so
 // the DC is gone before the bitmap selected into it is deleted.

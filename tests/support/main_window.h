@@ -26,11 +26,10 @@ inline std::unique_ptr<CMainDlg> OpenMainWindow(CSleepHook onPause)
 }
 
 // Destroys the main window and leaves nothing of it for the next one: no
-// main window, an empty window group and the real pause again.
+// main window and the real pause again.  The window group empties itself.
 inline void CloseMainWindow(std::unique_ptr<CMainDlg>& pDlg)
 {
     pDlg.reset();
     AfxGetApp()->m_pMainWnd = nullptr;
-    g_windowGroup.Clear();
     SetSleepHook({});
 }

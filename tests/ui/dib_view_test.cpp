@@ -184,3 +184,40 @@ TEST(DibViewTest, TextOnTheSurfaceKeepsThePixelsBetweenTheStrokes)
 }
 
 } // namespace
+
+namespace {
+
+struct CSizeCase
+{
+    const char* name;
+    int width;
+    int height;
+    bool hasRows;
+};
+
+// The first three wrapped in 32 bits to a count the old check let through.
+const CSizeCase kSizeCases[] = {
+    {"WrapsToASmallCount", 65537, 65537, false},
+    {"WrapsToZero", 65536, 65536, false},
+    {"WrapsToNegative", 46341, 46341, false},
+    {"LargestSquare", 46340, 46340, true},
+    {"OneLongRow", INT32_MAX, 1, true},
+    {"TwoLongRows", INT32_MAX, 2, false},
+    {"Small", 4, 2, true},
+    {"ZeroWidth", 0, 5, false},
+    {"NegativeSides", -65537, -65537, false},
+};
+
+class RowTableSizeTest : public ::testing::TestWithParam<CSizeCase>
+{
+};
+
+TEST_P(RowTableSizeTest, OnlyCountsThatFitGetARowTable)
+{
+    EXPECT_EQ(HasRowTableSize(GetParam().width, GetParam().height), GetParam().hasRows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, RowTableSizeTest, ::testing::ValuesIn(kSizeCases),
+                         [](const ::testing::TestParamInfo<CSizeCase>& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,59 @@
+#include <vector>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/qt_window.h"
+
+// Nothing but a message handler destroys windows, so outside of one no
+// widget of ours is in the middle of an event, and deleting one is safe.
+
+namespace {
+
+std::vector<QPointer<QWidget>>& Waiting()
+{
+    static std::vector<QPointer<QWidget>> widgets;
+    return widgets;
+}
+
+} // namespace
+
+void DisposeWidget(QWidget* w)
+{
+    w->hide();
+    if (!IsHandlingMessage()) {
+        delete w;
+        return;
+    }
+    // A running event loop deletes it once the event returns; where none
+    // runs, DeleteDisposedWidgets does.
+    w->deleteLater();
+    Waiting().emplace_back(w);
+}
+
+void DeleteDisposedWidgets()
+{
+    if (IsHandlingMessage())
+        return;
+    std::vector<QPointer<QWidget>> waiting;
+    waiting.swap(Waiting());
+    for (QPointer<QWidget>& w : waiting)
+        delete w.data();
+}
+
+void DestroyRemainingWindows()
+{
+    // Children go with their parents, owned windows with their owners.
+    std::vector<CWindowRef> open;
+    for (CWindowHandle* h : LiveHandles())
+        if (!h->pParent)
+            open.emplace_back(h);
+    for (const CWindowRef& window : open)
+        if (CWindowHandle* h = window.Get())
+            DestroyWindowHandle(h);
+    DeleteDisposedWidgets();
+    // Timer hosts and Qt's own leftovers.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

@@ -2,8 +2,10 @@
 # Start-up, a click, a strip drag and closing under i3 with the least config
 # a player has: the board says its size is fixed, so i3 floats it at its own
 # size instead of tiling it; the panel stands under it, and dragging a strip
-# moves the board and the panel by the mouse's way.  (i3 makes every floating
-# window at least 75 x 50, so the thin strips stand enlarged.)
+# moves the board by the mouse's way.  i3 frames each floating window on
+# its own (a border and title bar it may or may not draw, every window at
+# least 75 x 50), so the board and the panel are found by their sizes, not
+# by the cluster's shape.
 # Usage: tiling_wm_e2e.sh <vexmo> <x11probe>
 set -u
 VEXMO=$1
@@ -13,11 +15,24 @@ X11PROBE=$2
 
 start_xvfb
 start_more_wm i3
+# Sets BOARD_* to the 200 x 160 window and PANEL_* to the panel, the one
+# 141 pixels wide.
+find_by_size() {
+  local list
+  for _ in $(seq 100); do
+    list=$(windows)
+    read -r BOARD_ID BOARD_X BOARD_Y BOARD_W BOARD_H < <(awk '$4 == 200 && $5 == 160' <<<"$list")
+    read -r PANEL_ID PANEL_X PANEL_Y PANEL_W PANEL_H < <(awk '$4 == 141' <<<"$list")
+    [ -n "${BOARD_ID:-}" ] && [ -n "${PANEL_ID:-}" ] && return 0
+    sleep 0.05
+  done
+  fail "i3 tiles the game: no 200 x 160 board or no panel among: $(tr '\n' ';' <<<"$list")"
+}
+
 start_game
 wait_windows 8
-find_board
-[ "$BOARD_W" -eq 200 ] && [ "$BOARD_H" -eq 160 ] || fail "i3 gave the board ${BOARD_W}x${BOARD_H}"
-pass "i3 floats the 200 x 160 board with the panel under it"
+find_by_size
+pass "i3 floats the 200 x 160 board and the panel at their own sizes"
 
 wait_solved_then_mixed
 moved=
@@ -44,13 +59,13 @@ sleep 0.3
 xdotool mouseup 1
 old_x=$BOARD_X old_y=$BOARD_Y
 for _ in $(seq 40); do
-  find_board
+  find_by_size
   [ "$BOARD_X $BOARD_Y" = "$((old_x + 15)) $((old_y - 7))" ] && break
   sleep 0.05
 done
 [ "$BOARD_X $BOARD_Y" = "$((old_x + 15)) $((old_y - 7))" ] ||
   fail "dragging $strip by (+15, -7) left the board at $BOARD_X $BOARD_Y (was $old_x $old_y); windows: $(windows | tr '\n' ';')"
-pass "dragging a strip by (+15, -7) moves the board and the panel by that"
+pass "dragging a strip by (+15, -7) moves the board by that"
 
 "$X11PROBE" close "$BOARD_ID"
 wait_game_exit

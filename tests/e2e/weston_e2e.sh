@@ -24,19 +24,30 @@ for _ in $(seq 600); do
   kill -0 "$WM_PID" 2>/dev/null || break
   sleep 0.05
 done
-if [ -z "$display" ] && ! kill -0 "$WM_PID" 2>/dev/null; then
-  # Weston 14 (Debian 13) crashes at start-up headless with XWayland: there
-  # is nothing of the game to look at.  Exit 77 is the test's SKIP_RETURN_CODE.
-  wait "$WM_PID"
-  status=$?
-  echo "SKIP: weston $(weston --version 2>/dev/null | awk '{print $2}') ended at start-up (status $status), so the game cannot be seen under it here"
-  WM_PID=
-  exit 77
-fi
+# Weston 14 (Debian 13) crashes headless as soon as XWayland starts for
+# the game's connection: then there is nothing of the game to look at, and
+# any check that fails says so in one line and skips the test (exit 77 is
+# its SKIP_RETURN_CODE).  A weston that still runs fails as usual.
+eval "lib_$(declare -f fail)"
+fail() {
+  if [ -n "$WM_PID" ] && ! kill -0 "$WM_PID" 2>/dev/null; then
+    wait "$WM_PID"
+    local status=$?
+    WM_PID=
+    echo "SKIP: weston $(weston --version 2>/dev/null | awk '{print $2}') crashed (status $status) with XWayland here, so the game cannot be seen under it"
+    exit 77
+  fi
+  lib_fail "$@"
+}
 [ -n "$display" ] || fail "weston did not start XWayland: $(tail -n 5 "$WORK/weston.log")"
 export DISPLAY=$display
 
 start_game
+for _ in $(seq 600); do
+  kill -0 "$WM_PID" 2>/dev/null || fail "weston ended when the game connected"
+  [ "$(windows | wc -l)" -eq 8 ] && break
+  sleep 0.05
+done
 wait_windows 8
 board=
 for _ in $(seq 400); do

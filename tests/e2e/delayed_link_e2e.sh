@@ -21,6 +21,7 @@ for _ in $(seq 100); do [ -s "$WORK/link" ] && break; sleep 0.05; done
 # A link that carries bytes carries no file descriptors, as no remote display
 # does: the toolkit's shared-memory pictures, which need one, stay off.
 QT_XCB_NO_MITSHM=1 DISPLAY=127.0.0.1:$(head -n1 "$WORK/link") start_game
+catch_solved
 # Start-up itself waits for the server a few hundred times.
 for _ in $(seq 300); do
   BOARD_ID=

@@ -14,6 +14,7 @@ start_wm mutter
 WINDOW_PIXELS=1
 
 start_game
+catch_solved
 wait_windows 8
 find_board
 wait_solved_then_mixed

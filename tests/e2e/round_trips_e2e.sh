@@ -15,6 +15,7 @@ COUNTER=$3
 start_xvfb
 export REPLY_COUNT_FILE=$WORK/replies
 LD_PRELOAD=$COUNTER start_game
+catch_solved
 wait_windows 8
 find_board
 wait_solved_then_mixed

@@ -19,6 +19,7 @@ done
 grep -q '^ready' "$WORK/root.log" || fail "the root watcher did not start"
 
 start_game
+catch_solved
 wait_windows 8
 find_board
 wait_solved_then_mixed

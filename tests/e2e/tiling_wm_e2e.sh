@@ -30,6 +30,7 @@ find_by_size() {
 }
 
 start_game
+catch_solved
 wait_windows 8
 find_by_size
 pass "i3 floats the 200 x 160 board and the panel at their own sizes"

@@ -70,6 +70,7 @@ menu_at_cursor() {
 }
 
 QT_SCREEN_SCALE_FACTORS="one=1;two=2" start_game
+catch_solved
 wait_windows 8
 find_board
 WINDOW_PIXELS=1

@@ -24,6 +24,7 @@ case $3 in xfwm4*) MIN_VISIBLE=29 ;; esac
 # The windows' own pixels tell the game's state, a screenshot costs more.
 WINDOW_PIXELS=1
 start_game
+catch_solved
 wait_windows 8
 find_board
 wait_solved_then_mixed

@@ -268,16 +268,19 @@ wait_solved_then_mixed() {
       fail "the compositor still shows the hidden marquee $waited tries after the shuffle"
   fi
   # The shuffle shows a hundred passes one after the other: it is over once
-  # the board has held still for a second.
-  local still_since=$SECONDS deadline=$((SECONDS + 30)) board=mixed
+  # the board has held still for two seconds and three looks (a loaded
+  # machine can hold the game back for a second mid-shuffle).
+  local still_since=$SECONDS looks=1 deadline=$((SECONDS + 40)) board=mixed
   [ "${WINDOW_PIXELS:-0}" = 1 ] && board=mixed.board
   cp "$WORK/$board.png" "$WORK/still.png"
-  while [ $((SECONDS - still_since)) -lt 2 ] && [ "$SECONDS" -lt "$deadline" ]; do
+  while { [ $((SECONDS - still_since)) -lt 3 ] || [ "$looks" -lt 3 ]; } && [ "$SECONDS" -lt "$deadline" ]; do
     sleep 0.1
     shot mixed
+    looks=$((looks + 1))
     if [ "$(differ "$board" still)" -ne 0 ]; then
       cp "$WORK/$board.png" "$WORK/still.png"
       still_since=$SECONDS
+      looks=1
     fi
   done
 }

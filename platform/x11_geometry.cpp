@@ -13,6 +13,7 @@
 #include <xcb/xcb.h>
 
 #include "platform/qt_window.h"
+#include "platform/x11_connection.h"
 
 namespace {
 
@@ -29,14 +30,6 @@ QPoint Scale(const QPoint& p, double factor, const QPoint& origin)
 QSize Scale(const QSize& s, double factor)
 {
     return QSize(Round(s.width() * factor), Round(s.height() * factor));
-}
-
-xcb_connection_t* X11Connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
 }
 
 std::unordered_map<xcb_window_t, CServerPlace>& Places()

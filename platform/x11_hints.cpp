@@ -8,15 +8,9 @@
 
 #include <xcb/xcb.h>
 
-namespace {
+#include "platform/x11_connection.h"
 
-xcb_connection_t* X11Connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
+namespace {
 
 struct CSkipAtoms
 {

@@ -1,7 +1,5 @@
 #include "platform/x11_window.h"
 
-#include "platform/x11_geometry.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -12,15 +10,10 @@
 
 #include <xcb/xcb.h>
 
-namespace {
+#include "platform/x11_connection.h"
+#include "platform/x11_geometry.h"
 
-xcb_connection_t* X11Connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
+namespace {
 
 xcb_atom_t Atom(xcb_connection_t* c, const char* name)
 {

@@ -34,17 +34,7 @@ done
 [ "$(marquee_pixels "s$i")" -eq 0 ] || fail "$WM: the marquee still runs"
 expect_board_focused "after start-up"
 
-moved=
-for cell in "0 0" "1 0" "2 0" "3 0" "0 1" "1 1" "2 1" "3 1" "0 2" "1 2" "2 2" "3 2" "0 3" "1 3" "2 3" "3 3"; do
-  read -r col row <<<"$cell"
-  shot before
-  click "$(board_x $((col * 50 + 25)))" "$(board_y $((row * 40 + 20)))"
-  sleep 0.2
-  shot after
-  board_crop before b
-  board_crop after a
-  if [ "$(differ b a)" -gt 0 ]; then moved=$cell; break; fi
-done
+click_until_a_tile_slides
 [ -n "$moved" ] || fail "$WM: no click moved a tile"
 pass "$WM: a click slides the tile at $moved"
 

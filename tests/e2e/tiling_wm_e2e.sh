@@ -36,17 +36,7 @@ find_by_size
 pass "i3 floats the 200 x 160 board and the panel at their own sizes"
 
 wait_solved_then_mixed
-moved=
-for cell in "0 0" "1 0" "2 0" "3 0" "0 1" "1 1" "2 1" "3 1" "0 2" "1 2" "2 2" "3 2" "0 3" "1 3" "2 3" "3 3"; do
-  read -r col row <<<"$cell"
-  shot before
-  click "$(board_x $((col * 50 + 25)))" "$(board_y $((row * 40 + 20)))"
-  sleep 0.2
-  shot after
-  board_crop before b
-  board_crop after a
-  if [ "$(differ b a)" -gt 0 ]; then moved=$cell; break; fi
-done
+click_until_a_tile_slides
 [ -n "$moved" ] || fail "no click moved a tile"
 pass "a click slides the tile at $moved"
 

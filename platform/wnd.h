@@ -63,7 +63,6 @@ public:
     BOOL EnableWindow(BOOL bEnable = TRUE);
     BOOL IsWindowEnabled() const;
     DWORD GetStyle() const;
-    DWORD GetExStyle() const;
 
     void InvalidateRect(LPCRECT pRect, BOOL bErase = TRUE);
     void Invalidate(BOOL bErase = TRUE) { InvalidateRect(nullptr, bErase); }
@@ -85,7 +84,6 @@ public:
     int GetDlgItemText(int nID, CString& text) const;
 
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
-    HICON GetIcon(BOOL bBigIcon) const;
 
     // A DC on the client area that draws to the screen at once, outside of
     // WM_PAINT; give it back with ReleaseDC, which shows what was drawn.

@@ -198,11 +198,6 @@ DWORD CWnd::GetStyle() const
     return IsLiveHandle(m_hWnd) ? m_hWnd->style : 0;
 }
 
-DWORD CWnd::GetExStyle() const
-{
-    return IsLiveHandle(m_hWnd) ? m_hWnd->exStyle : 0;
-}
-
 void CWnd::InvalidateRect(LPCRECT pRect, BOOL)
 {
     if (!IsLiveHandle(m_hWnd) || !m_hWnd->client)
@@ -348,13 +343,6 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon)
 {
     return reinterpret_cast<HICON>(
         SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
-}
-
-HICON CWnd::GetIcon(BOOL bBigIcon) const
-{
-    if (!IsLiveHandle(m_hWnd))
-        return nullptr;
-    return bBigIcon ? m_hWnd->hIconBig : m_hWnd->hIconSmall;
 }
 
 // --- window DCs -------------------------------------------------------------------

@@ -261,8 +261,8 @@ wait_solved_then_mixed() {
   # that part brings it), so the panel on screen is reported here, not
   # judged: a known fault still open.  What once kept a picture off the
   # screen for good, a window offering the sync protocol, is checked on the
-  # windows themselves, and the board on screen is judged by
-  # mutter_screen_e2e.sh.
+  # windows themselves; mutter_screen_e2e.sh compares the board on screen
+  # (out of the suite while the same fault stands).
   if [ "${WINDOW_PIXELS:-0}" = 1 ]; then
     local waited=0
     while [ "$(marquee_pixels mixed screen)" -ne 0 ] && [ "$waited" -lt 30 ]; do

@@ -55,14 +55,23 @@ start_xvfb() {
   export DISPLAY=":$(head -n1 "$WORK/display")"
 }
 
-# start_wm none|openbox|mutter: a window manager on our display, as players
-# have one; mutter is GNOME's, a compositing manager that draws shadows.
+# start_wm <name>: a window manager on our display, as players have one, in
+# a process group of its own: openbox; mutter (GNOME's, compositing, with
+# shadows); KWin on X11; xfwm4 without and with its compositor; i3 with the
+# least config a player writes; IceWM with its own defaults and taskbar.
 start_wm() {
   WM=$1
   case $WM in
     none) return 0 ;;
     openbox) setsid openbox --sm-disable >"$WORK/wm.log" 2>&1 & ;;
     mutter) setsid dbus-run-session -- mutter --x11 --replace >"$WORK/wm.log" 2>&1 & ;;
+    kwin) KWIN_COMPOSE=N setsid dbus-run-session -- kwin_x11 --replace >"$WORK/wm.log" 2>&1 & ;;
+    xfwm4) setsid dbus-run-session -- xfwm4 --replace --compositor=off >"$WORK/wm.log" 2>&1 & ;;
+    xfwm4-compositing) setsid dbus-run-session -- xfwm4 --replace >"$WORK/wm.log" 2>&1 & ;;
+    i3)
+      printf 'font pango:monospace 8\nfloating_modifier Mod1\n' >"$WORK/i3.config"
+      setsid i3 -c "$WORK/i3.config" >"$WORK/wm.log" 2>&1 & ;;
+    icewm) setsid icewm >"$WORK/wm.log" 2>&1 & ;;
     *) fail "unknown window manager $WM" ;;
   esac
   WM_PID=$!

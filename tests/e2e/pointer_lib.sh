@@ -50,20 +50,6 @@ wait_board_at() {
   fail "the board stands at $(geometry_of "$BOARD_ID"), not at $1 $2"
 }
 
-# start_wm_by <name> <command...>: a window manager that e2e_lib.sh does not
-# know, in a process group of its own, as start_wm does.
-start_wm_by() {
-  WM=$1
-  shift
-  setsid "$@" >"$WORK/wm.log" 2>&1 &
-  WM_PID=$!
-  for _ in $(seq 300); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.05
-  done
-  fail "$WM did not start: $(tail -n 5 "$WORK/wm.log")"
-}
-
 # expect_exact_layout <what>: every strip stands exactly where the layout
 # puts it around the board, except where a window manager may hold it back:
 # a place not wholly on the screen, or, with MIN_VISIBLE set (xfwm4: 29), a

@@ -12,7 +12,7 @@ X11PROBE=$2
 . "$(dirname "$0")/more_wms.sh"
 
 start_xvfb
-start_more_wm "$3"
+start_wm "$3"
 start_game
 wait_windows 8
 find_board

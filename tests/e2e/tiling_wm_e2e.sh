@@ -14,7 +14,7 @@ X11PROBE=$2
 . "$(dirname "$0")/more_wms.sh"
 
 start_xvfb
-start_more_wm i3
+start_wm i3
 # Sets BOARD_* to the 200 x 160 window and PANEL_* to the panel, the one
 # 141 pixels wide.
 find_by_size() {

@@ -12,12 +12,7 @@ X11PROBE=$2
 . "$(dirname "$0")/pointer_lib.sh"
 
 start_xvfb
-case $3 in
-  kwin) KWIN_COMPOSE=N start_wm_by kwin dbus-run-session -- kwin_x11 --replace ;;
-  xfwm4) start_wm_by xfwm4 dbus-run-session -- xfwm4 --replace --compositor=off ;;
-  xfwm4-compositing) start_wm_by xfwm4 dbus-run-session -- xfwm4 --replace ;;
-  *) fail "unknown window manager $3" ;;
-esac
+start_wm "$3"
 # xfwm4 keeps 29 pixels of every window it moves on the screen.
 case $3 in xfwm4*) MIN_VISIBLE=29 ;; esac
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "platform/cluster_host.h"
 #include "platform/headless.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
@@ -153,6 +154,8 @@ void CClientWidget::mousePressEvent(QMouseEvent* e)
 {
     if (IsMessageButton(e->button()))
         SendMouseMessage(m_pHandle, PressMessage(e->button()), e->globalPosition(), e->buttons(), e->modifiers());
+    if (e->button() == Qt::LeftButton)
+        StartClusterMoveOnCapture(m_pHandle, e->globalPosition().toPoint());
 }
 
 void CClientWidget::mouseDoubleClickEvent(QMouseEvent* e)
@@ -299,6 +302,8 @@ void CFrameWidget::mousePressEvent(QMouseEvent* e)
     // there reaches the window as a press just outside its client area.
     if (IsMessageButton(e->button()))
         SendMouseMessage(m_pHandle, PressMessage(e->button()), e->globalPosition(), e->buttons(), e->modifiers());
+    if (e->button() == Qt::LeftButton)
+        StartClusterMoveOnCapture(m_pHandle, e->globalPosition().toPoint());
 }
 
 void CFrameWidget::mouseMoveEvent(QMouseEvent* e)

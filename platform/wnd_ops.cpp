@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/cluster_host.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 #include "platform/x11_window.h"
@@ -22,6 +23,8 @@ CWnd* g_pCapture = nullptr;
 QPoint FrameOrigin(CWindowHandle* h)
 {
     QPoint origin;
+    if (ClusterAreaOrigin(h, &origin))
+        return origin;
     if (X11WindowOrigin(h->frame, &origin))
         return origin;
     return h->frame->geometry().topLeft();
@@ -44,7 +47,8 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
     nHeight = std::max(nHeight, 0);
     if (h->frame) {
         const CRect& in = h->insets;
-        h->frame->setGeometry(x, y, std::max(nWidth, 1), std::max(nHeight, 1));
+        if (!MoveClusterArea(h, x, y, nWidth, nHeight))
+            h->frame->setGeometry(x, y, std::max(nWidth, 1), std::max(nHeight, 1));
         h->client->setGeometry(in.left, in.top, std::max(nWidth - in.left - in.right, 0),
                                std::max(nHeight - in.top - in.bottom, 0));
         if (bRepaint)

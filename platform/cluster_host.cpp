@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QPainter>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QRegion>
@@ -48,22 +49,20 @@ CClusterHost::CClusterHost() : QWidget(nullptr, Qt::Window | Qt::FramelessWindow
 {
     if (CWinApp* app = AfxGetApp(); app && app->m_pszAppName)
         setWindowTitle(QString::fromUtf8(app->m_pszAppName));
-    // Wayland has no shaped pictures: what lies between the areas is
-    // transparent there, and the mask keeps the input to the areas.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        setAttribute(Qt::WA_TranslucentBackground);
+    // Compositors take the mask for input only (Wayland has no shaped
+    // pictures, XWayland's compositors draw the whole window): what lies
+    // between the areas is transparent as well.
+    setAttribute(Qt::WA_TranslucentBackground);
     winId();
     PrepareX11Window(this);
 }
 
 QPoint CClusterHost::Origin() const
 {
-    // On X11 the server knows where the window manager put the host; on
-    // Wayland the host keeps the position it last asked for, as Qt does
-    // for the pointer's global coordinates.
-    QPoint origin;
-    if (X11WindowOrigin(this, &origin))
-        return origin;
+    // Qt's own record: what the host last asked for, corrected by every
+    // configure notification on X11, so it agrees with the pointer's global
+    // coordinates even while a move of ours is on its way.  On Wayland no
+    // program learns where it stands, and the asked position is all there is.
     return geometry().topLeft();
 }
 
@@ -227,4 +226,17 @@ void StartClusterMoveOnCapture(CWindowHandle* h, const QPoint& globalPress)
 QWidget* ClusterHostWidget()
 {
     return g_pHost;
+}
+
+void MakeShownPixelsOpaque(QPainter& painter, const QRect& area)
+{
+    // The host has an alpha channel, where a bitmap's pad byte would read
+    // as transparency: filling black behind sets alpha to full and keeps
+    // every colour as it is.
+    const QWidget* widget = dynamic_cast<const QWidget*>(painter.device());
+    if (!widget || !widget->window()->testAttribute(Qt::WA_TranslucentBackground))
+        return;
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    painter.fillRect(area, Qt::black);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }

@@ -8,7 +8,9 @@
 // the host believes it stands (the real position on X11; on Wayland, where
 // no program learns it, the position the host last asked for).
 
+class QPainter;
 class QPoint;
+class QRect;
 class QRegion;
 class QWidget;
 struct CWindowHandle;
@@ -28,6 +30,10 @@ bool MoveClusterArea(CWindowHandle* h, int x, int y, int nWidth, int nHeight);
 // After a left press on an area was handled: a window that took the capture
 // is starting its drag, which becomes the compositor's move of the host.
 void StartClusterMoveOnCapture(CWindowHandle* h, const QPoint& globalPress);
+
+// After a bitmap's own memory was drawn on a window: in the host, whose
+// pictures have an alpha channel, the pad bytes must not make it see-through.
+void MakeShownPixelsOpaque(QPainter& painter, const QRect& area);
 
 // The host, for tests; null until the first area is adopted.
 QWidget* ClusterHostWidget();

@@ -56,21 +56,23 @@ bool WindowSystemHonoursPlacement()
     owned.windowHandle()->setTransientParent(owner.windowHandle());
     owner.show();
     owned.show();
-    // A window manager places a window just before it is exposed or soon
-    // after: the answer is yes the first time both stand where asked, no
-    // when they still do not a moment after both were exposed.
+    // A window manager places a window before it is exposed, a compositor
+    // of XWayland windows only just after: the answer is no as soon as a
+    // probe stands elsewhere once exposed, yes when both still stand where
+    // asked a moment later.
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(1500);
     Clock::time_point settled = deadline;
     bool honoured = false;
-    while (!honoured && Clock::now() < std::min(deadline, settled)) {
+    while (Clock::now() < std::min(deadline, settled)) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         if (Exposed(owner) && Exposed(owned)) {
             honoured = StandsAt(owner, first) && StandsAt(owned, second);
+            if (!honoured)
+                break;
             if (settled == deadline)
-                settled = Clock::now() + std::chrono::milliseconds(200);
+                settled = Clock::now() + std::chrono::milliseconds(100);
         }
-        if (!honoured)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     owned.hide();
     owner.hide();

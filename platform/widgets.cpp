@@ -141,6 +141,7 @@ void CClientWidget::paintEvent(QPaintEvent* e)
     const QImage pixels(reinterpret_cast<const uchar*>(bitmap.pBits), bitmap.nWidth, bitmap.nHeight,
                         qsizetype(bitmap.nWidth) * 4, QImage::Format_RGB32);
     painter.drawImage(shown, pixels, shown.translated(h->shownOrigin - h->shownRect.topLeft()));
+    MakeShownPixelsOpaque(painter, shown);
 }
 
 void CClientWidget::resizeEvent(QResizeEvent* e)

@@ -52,25 +52,30 @@ area_differences() {
 }
 
 # Where the cluster stands in a screenshot whose window positions nobody
-# reports (native Wayland under weston): "x y" of the spot whose board
-# pixels match the reference's at a few places, or nothing.
+# reports (native Wayland under weston): "x y" of the place where three rows
+# of the reference's board picture appear, or nothing.
 locate_cluster() {
-  convert "$WORK/reference.png" -alpha off txt:- >"$WORK/reference.txt"
-  convert "$WORK/$1.png" -alpha off txt:- >"$WORK/$1.txt"
-  awk 'FNR == 1 { file++; next }
-       { split($1, p, /[,:]/); if (file == 1) ref[p[1] "," p[2]] = $3; else shot[p[1] "," p[2]] = $3 }
-       END {
-         n = split("49,17 74,37 120,60 160,100 200,140 246,174 60,190 20,120", s, " ")
-         for (k in shot) {
-           if (shot[k] != ref["49,17"]) continue
-           split(k, c, ","); x = c[1] - 49; y = c[2] - 17; ok = 1
-           for (i = 2; i <= n && ok; i++) {
-             split(s[i], o, ",")
-             if (shot[(x + o[1]) "," (y + o[2])] != ref[o[1] "," o[2]]) ok = 0
-           }
-           if (ok) { print x, y; exit }
-         }
-       }' "$WORK/reference.txt" "$WORK/$1.txt"
+  local size
+  size=$(identify -format '%w' "$WORK/$1.png")
+  convert "$WORK/reference.png" -alpha off -depth 8 rgb:"$WORK/reference.rgb"
+  convert "$WORK/$1.png" -alpha off -depth 8 rgb:"$WORK/$1.rgb"
+  perl -e '
+    my ($shotFile, $refFile, $width, $refWidth) = @ARGV;
+    local $/;
+    open(my $s, "<:raw", $shotFile) or exit; my $shot = <$s>;
+    open(my $r, "<:raw", $refFile) or exit; my $ref = <$r>;
+    # 120 pixels of a board row at (49, y) of the reference.
+    sub row { substr($ref, ($_[0] * $refWidth + 49) * 3, 360) }
+    my $at = -1;
+    while (($at = index($shot, row(17), $at + 1)) >= 0) {
+      next if $at % 3;
+      my $x = ($at / 3) % $width - 49; my $y = int($at / 3 / $width) - 17;
+      my $ok = 1;
+      for my $dy (90, 160) {
+        $ok = 0 if substr($shot, ((($y + $dy) * $width) + $x + 49) * 3, 360) ne row($dy);
+      }
+      if ($ok) { print "$x $y\n"; exit; }
+    }' "$WORK/$1.rgb" "$WORK/reference.rgb" "$size" "$CLUSTER_W"
 }
 
 # ---- sway -----------------------------------------------------------------

@@ -97,14 +97,16 @@ void CClusterHost::FitAroundAreas()
         return;
     // The areas keep their places in the virtual screen: what moves the
     // host's corner moves them back by as much inside it.
-    if (box.topLeft() != QPoint(0, 0)) {
-        const QPoint corner = Origin() + box.topLeft();
+    // (The window's own rectangle, without any frame a window manager puts
+    // around it: the origin is that rectangle's corner.)
+    const QPoint corner = Origin() + box.topLeft();
+    if (box.topLeft() != QPoint(0, 0))
         for (CFrameWidget* area : areas)
             area->move(area->pos() - box.topLeft());
-        move(corner);
-    }
     // A fixed size also tells a tiling compositor to let the host float.
     setFixedSize(box.size());
+    if (geometry() != QRect(corner, box.size()))
+        setGeometry(QRect(corner, box.size()));
     Reshape();
 }
 

@@ -33,12 +33,14 @@ env -u DISPLAY -u WAYLAND_DISPLAY "${ROUTE_ENV[@]}" "$VEXMO" >"$WORK/game.log" 2
 GAME_PID=$!
 for e in "${ROUTE_ENV[@]}"; do export "${e?}"; done
 
-# Where the one window stands, as the desktop reports it (nothing on native
-# weston: there the cluster is found in the screenshot).
+# Where the one window stands, as the desktop reports it.  Nothing on
+# weston: natively nobody says, and its XWayland reports X11 positions that
+# are not where weston shows the window; the cluster is found in the
+# screenshot instead.
 host_rect() {
-  case $DESKTOP/$ROUTE in
-    sway/*) sway_window ;;
-    weston/native) return 0 ;;
+  case $DESKTOP in
+    sway) sway_window ;;
+    weston) return 0 ;;
     *) windows | awk '{print $2, $3, $4, $5; exit}' ;;
   esac
 }

@@ -27,7 +27,9 @@ done
 [ -n "$display" ] || fail "weston did not start XWayland: $(tail -n 5 "$WORK/weston.log")"
 export DISPLAY=$display
 
-start_game
+# The game itself takes the one-window form under weston; this measures
+# what weston does with the eight windows.
+VEXMO_WINDOWS=eight start_game
 wait_windows 8
 board=
 for _ in $(seq 100); do

@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <xcb/xcb.h>
 
 #include "platform/window_form.h"
 #include "platform/x11_window.h"
@@ -28,6 +31,41 @@ void PrepareProbe(QWidget& probe, const QPoint& at)
     probe.winId();
 }
 
+xcb_connection_t* X11Connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Without a window manager every window stands where it asks.
+bool WindowManagerRuns(xcb_connection_t* c)
+{
+    static const char name[] = "_NET_SUPPORTING_WM_CHECK";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
+    const xcb_atom_t check = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(atom);
+    if (check == XCB_ATOM_NONE)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool runs = reply && xcb_get_property_value_length(reply) == 4;
+    std::free(reply);
+    return runs;
+}
+
+// A Wayland compositor places XWayland's windows only after they are mapped.
+bool IsXWayland(xcb_connection_t* c)
+{
+    static const char name[] = "XWAYLAND";
+    xcb_query_extension_reply_t* reply =
+        xcb_query_extension_reply(c, xcb_query_extension(c, sizeof name - 1, name), nullptr);
+    const bool present = reply && reply->present;
+    std::free(reply);
+    return present;
+}
+
 bool Exposed(const QWidget& probe)
 {
     return probe.windowHandle() && probe.windowHandle()->isExposed();
@@ -44,8 +82,13 @@ bool StandsAt(const QWidget& probe, const QPoint& at)
 bool WindowSystemHonoursPlacement()
 {
     QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
+    xcb_connection_t* c = X11Connection();
+    if (!screen || !c)
         return true;
+    const bool xwayland = IsXWayland(c);
+    if (!xwayland && !WindowManagerRuns(c))
+        return true;
+    const auto settling = std::chrono::milliseconds(xwayland ? 100 : 0);
     const QRect area = screen->availableGeometry();
     const QPoint first = area.topLeft() + QPoint(area.width() / 5 + 3, area.height() / 6 + 5);
     const QPoint second = first + QPoint(61, 37);
@@ -59,7 +102,7 @@ bool WindowSystemHonoursPlacement()
     // A window manager places a window before it is exposed, a compositor
     // of XWayland windows only just after: the answer is no as soon as a
     // probe stands elsewhere once exposed, yes when both still stand where
-    // asked a moment later.
+    // asked then (under XWayland, a moment later).
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(1500);
     Clock::time_point settled = deadline;
     bool honoured = false;
@@ -70,7 +113,7 @@ bool WindowSystemHonoursPlacement()
             if (!honoured)
                 break;
             if (settled == deadline)
-                settled = Clock::now() + std::chrono::milliseconds(100);
+                settled = Clock::now() + settling;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

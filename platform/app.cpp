@@ -12,19 +12,10 @@
 #include "platform/qt_window.h"
 #include "platform/resource_format.h"
 #include "platform/toolkit_options.h"
+#include "platform/window_form.h"
 
 namespace {
 CWinApp* g_pApp = nullptr;
-
-// The eight windows place and drag themselves, which only X11 allows; a
-// Wayland session with XWayland runs the game there.
-void PreferX11()
-{
-    const char* session = std::getenv("XDG_SESSION_TYPE");
-    const bool wayland = std::getenv("WAYLAND_DISPLAY") || (session && std::string(session) == "wayland");
-    if (wayland && std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-}
 
 QImage IconPicture(const CIconImage& image)
 {
@@ -126,14 +117,15 @@ int VexmoMain(int argc, char** argv)
     }
     if (const int status = g_pApp->HandleArguments(args); status >= 0)
         return status;
+    ChooseToolkitPlatform();
     if (!CanOpenDisplay(argv[0]))
         return 1;
-    PreferX11();
     // The game draws in whole pixels: a HiDPI screen scales it by a whole
     // factor, never by a fraction that would blur it.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
     EndGameIfDisplayIsLost();
+    ChooseWindowForm();
     // The game decides when it ends, not the last window that closes.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(DialogFont());

@@ -1,4 +1,5 @@
 #include "platform/display.h"
+#include "platform/wayland_display.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +53,8 @@ void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
 
 bool CanOpenDisplay(const char* program)
 {
+    if (ChosenPlatform().compare(0, 7, "wayland") == 0)
+        return CanOpenWaylandDisplay();
     if (ChosenPlatform().compare(0, 3, "xcb") != 0)
         return true;
     const char* env = std::getenv("DISPLAY");

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "platform/cluster_host.h"
 #include "platform/headless.h"
 #include "platform/message_queue.h"
 #include "platform/qt_gdi.h"
@@ -144,6 +145,7 @@ void CClientWidget::paintEvent(QPaintEvent* e)
     const QImage pixels(reinterpret_cast<const uchar*>(bitmap.pBits), bitmap.nWidth, bitmap.nHeight,
                         qsizetype(bitmap.nWidth) * 4, QImage::Format_RGB32);
     painter.drawImage(shown, pixels, shown.translated(h->shownOrigin - h->shownRect.topLeft()));
+    MakeShownPixelsOpaque(painter, shown);
 }
 
 void CClientWidget::resizeEvent(QResizeEvent* e)
@@ -157,6 +159,8 @@ void CClientWidget::mousePressEvent(QMouseEvent* e)
 {
     if (IsMessageButton(e->button()))
         SendMouseMessage(m_pHandle, PressMessage(e->button()), e->globalPosition(), e->buttons(), e->modifiers());
+    if (e->button() == Qt::LeftButton)
+        StartClusterMoveOnCapture(m_pHandle, e->globalPosition().toPoint());
 }
 
 void CClientWidget::mouseDoubleClickEvent(QMouseEvent* e)
@@ -303,6 +307,8 @@ void CFrameWidget::mousePressEvent(QMouseEvent* e)
     // there reaches the window as a press just outside its client area.
     if (IsMessageButton(e->button()))
         SendMouseMessage(m_pHandle, PressMessage(e->button()), e->globalPosition(), e->buttons(), e->modifiers());
+    if (e->button() == Qt::LeftButton)
+        StartClusterMoveOnCapture(m_pHandle, e->globalPosition().toPoint());
 }
 
 void CFrameWidget::mouseMoveEvent(QMouseEvent* e)

@@ -6,6 +6,7 @@
 #include <QEventLoop>
 #include <QWindow>
 
+#include "platform/cluster_host.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 #include "platform/top_level.h"
@@ -182,6 +183,12 @@ CWindowHandle* CreateTopLevelWindow(CWnd* pWnd, CWindowKind kind, DWORD style, D
                            std::max(windowRect.Width() - h->insets.left - h->insets.right, 0),
                            std::max(windowRect.Height() - h->insets.top - h->insets.bottom, 0));
     h->client->setFocusPolicy(Qt::StrongFocus);
+    if (AdoptIntoCluster(h)) { // the one-window form: an area of the host, no window of its own
+        Register(h);
+        if (pWnd)
+            pWnd->m_hWnd = h;
+        return h;
+    }
     // The owner relation reaches the window manager (stacking, no taskbar
     // entry of its own) without making Qt destroy or disable the windows
     // together: the platform does that itself, as the classic system does.

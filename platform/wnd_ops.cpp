@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/cluster_host.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 #include "platform/top_level.h"
@@ -23,6 +24,9 @@ CWnd* g_pCapture = nullptr;
 // read from the record the notifications keep, never by asking the server.
 QRect FramePlace(CWindowHandle* h)
 {
+    QPoint origin;
+    if (ClusterAreaOrigin(h, &origin))
+        return QRect(origin, h->frame->size());
     QRect place;
     if (X11FrameGeometry(h->frame, &place))
         return place;
@@ -51,7 +55,9 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
         const CRect& in = h->insets;
         const QRect wanted(x, y, std::max(nWidth, 1), std::max(nHeight, 1));
         bResized = wanted.size() != h->frame->size();
-        if (wanted != h->frame->geometry()) {
+        if (MoveClusterArea(h, x, y, nWidth, nHeight)) {
+            // An area of the one-window form: its host keeps the place.
+        } else if (wanted != h->frame->geometry()) {
             NoteX11Request(h->frame, wanted);
             SetFrameGeometry(h, wanted);
         } else if (wanted != FramePlace(h)) {

@@ -6,7 +6,8 @@ set -euo pipefail
 . "$(dirname "$0")/install_lib.sh"
 
 # libx11-dev brings the xcb headers the window layer asks the X server with.
-game=(g++ make cmake qt6-base-dev libx11-dev fonts-dejavu-core)
+# qt6-wayland lets the game run natively on a Wayland desktop.
+game=(g++ make cmake qt6-base-dev qt6-wayland libx11-dev fonts-dejavu-core)
 # dpkg-shlibdeps (dpkg-dev) works out the package's dependencies; CPack finds
 # the binaries to look at with file.
 package=("${game[@]}" dpkg-dev file)
@@ -14,7 +15,8 @@ package=("${game[@]}" dpkg-dev file)
 # ccache lets a second run on the same machine skip most compiling.
 test=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils libx11-dev
   libpng-dev clang ccache lintian appstream desktop-file-utils mandoc groff-base
-  openbox mutter dbus-daemon weston xwayland kwin-x11 xfwm4 python3 x11-xserver-utils i3-wm icewm)
+  openbox mutter dbus-daemon weston xwayland kwin-x11 xfwm4 python3 x11-xserver-utils i3-wm icewm
+  sway grim jq)
 
 case "${1:-}" in
   game) wanted=("${game[@]}") ;;

@@ -42,7 +42,9 @@ fail() {
 [ -n "$display" ] || fail "weston did not start XWayland: $(tail -n 5 "$WORK/weston.log")"
 export DISPLAY=$display
 
-start_game
+# The game itself takes the one-window form under weston; this measures
+# what weston does with the eight windows.
+VEXMO_WINDOWS=eight start_game
 for _ in $(seq 600); do
   kill -0 "$WM_PID" 2>/dev/null || fail "weston ended when the game connected"
   [ "$(windows | wc -l)" -eq 8 ] && break

@@ -1,0 +1,123 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <xcb/xcb.h>
+
+#include "platform/window_form.h"
+#include "platform/x11_window.h"
+
+// Two tiny windows asked at spots no window manager picks by itself, the
+// second owned by the first as the game's panel and strips are: some
+// compositors place the first window where it asks and every owned one at
+// a spot of their own, or tile or centre them all.
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void PrepareProbe(QWidget& probe, const QPoint& at)
+{
+    probe.setAttribute(Qt::WA_ShowWithoutActivating);
+    probe.setAttribute(Qt::WA_TransparentForMouseEvents);
+    probe.setWindowOpacity(0.0);
+    probe.setGeometry(QRect(at, QSize(2, 2)));
+    probe.winId();
+}
+
+xcb_connection_t* X11Connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Without a window manager every window stands where it asks.
+bool WindowManagerRuns(xcb_connection_t* c)
+{
+    static const char name[] = "_NET_SUPPORTING_WM_CHECK";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
+    const xcb_atom_t check = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(atom);
+    if (check == XCB_ATOM_NONE)
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool runs = reply && xcb_get_property_value_length(reply) == 4;
+    std::free(reply);
+    return runs;
+}
+
+// A Wayland compositor places XWayland's windows only after they are mapped.
+bool IsXWayland(xcb_connection_t* c)
+{
+    static const char name[] = "XWAYLAND";
+    xcb_query_extension_reply_t* reply =
+        xcb_query_extension_reply(c, xcb_query_extension(c, sizeof name - 1, name), nullptr);
+    const bool present = reply && reply->present;
+    std::free(reply);
+    return present;
+}
+
+bool Exposed(const QWidget& probe)
+{
+    return probe.windowHandle() && probe.windowHandle()->isExposed();
+}
+
+bool StandsAt(const QWidget& probe, const QPoint& at)
+{
+    QPoint origin;
+    return X11WindowOrigin(&probe, &origin) && origin == at;
+}
+
+} // namespace
+
+bool WindowSystemHonoursPlacement()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    xcb_connection_t* c = X11Connection();
+    if (!screen || !c)
+        return true;
+    const bool xwayland = IsXWayland(c);
+    if (!xwayland && !WindowManagerRuns(c))
+        return true;
+    const auto settling = std::chrono::milliseconds(xwayland ? 100 : 0);
+    const QRect area = screen->availableGeometry();
+    const QPoint first = area.topLeft() + QPoint(area.width() / 5 + 3, area.height() / 6 + 5);
+    const QPoint second = first + QPoint(61, 37);
+    QWidget owner(nullptr, Qt::Window | Qt::FramelessWindowHint);
+    QWidget owned(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    PrepareProbe(owner, first);
+    PrepareProbe(owned, second);
+    owned.windowHandle()->setTransientParent(owner.windowHandle());
+    owner.show();
+    owned.show();
+    // A window manager places a window before it is exposed, a compositor
+    // of XWayland windows only just after: the answer is no as soon as a
+    // probe stands elsewhere once exposed, yes when both still stand where
+    // asked then (under XWayland, a moment later).
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(1500);
+    Clock::time_point settled = deadline;
+    bool honoured = false;
+    while (Clock::now() < std::min(deadline, settled)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (Exposed(owner) && Exposed(owned)) {
+            honoured = StandsAt(owner, first) && StandsAt(owned, second);
+            if (!honoured)
+                break;
+            if (settled == deadline)
+                settled = Clock::now() + settling;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    owned.hide();
+    owner.hide();
+    return honoured;
+}

@@ -1,0 +1,59 @@
+#include "platform/window_form.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include <QGuiApplication>
+
+#include "platform/cluster_host.h"
+
+namespace {
+
+// "one", "eight" or nothing.
+std::string ForcedForm()
+{
+    const char* env = std::getenv("VEXMO_WINDOWS");
+    const std::string form = env ? env : "";
+    return form == "one" || form == "eight" ? form : std::string();
+}
+
+bool IsSet(const char* name)
+{
+    const char* env = std::getenv(name);
+    return env && *env;
+}
+
+} // namespace
+
+void ChooseToolkitPlatform()
+{
+    if (IsSet("QT_QPA_PLATFORM"))
+        return;
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    const bool wayland = IsSet("WAYLAND_DISPLAY") || (session && std::strcmp(session, "wayland") == 0);
+    if (!wayland)
+        return;
+    // Eight windows are only worth trying where X11 lets them ask for their
+    // places; without XWayland the game is one window, natively.
+    if (IsSet("DISPLAY") || ForcedForm() == "eight")
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    else
+        setenv("QT_QPA_PLATFORM", "wayland", 1);
+}
+
+void ChooseWindowForm()
+{
+    const std::string forced = ForcedForm();
+    if (!forced.empty()) {
+        SetClusterFormActive(forced == "one");
+        return;
+    }
+    const QString platform = QGuiApplication::platformName();
+    if (platform.startsWith(QLatin1String("wayland")))
+        SetClusterFormActive(true);
+    else if (platform == QLatin1String("xcb"))
+        SetClusterFormActive(!WindowSystemHonoursPlacement());
+    else
+        SetClusterFormActive(false);
+}

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# The game as one window where the compositor places windows itself: under
+# sway and weston (headless), through XWayland or natively, and under openbox
+# with the form forced.  The cluster's eight areas must show exactly what the
+# eight windows show on a bare X server, at the layout's places; between them
+# the desktop shows through; a strip drag moves the whole game where input
+# can be sent; a close request ends the game with status 0.
+# Usage: one_window_e2e.sh <vexmo> <x11probe> sway|weston|openbox xwayland|native|x11
+set -u
+VEXMO=$1
+X11PROBE=$2
+DESKTOP=$3
+ROUTE=$4
+. "$(dirname "$0")/e2e_lib.sh"
+. "$(dirname "$0")/one_window_lib.sh"
+
+make_reference
+pass "reference: the eight windows' cluster on a bare X server"
+
+ROUTE_ENV=()
+case $DESKTOP in
+  sway) start_sway "$ROUTE" ;;
+  weston) start_weston "$ROUTE" ;;
+  openbox)
+    start_xvfb
+    start_wm openbox
+    # openbox places windows where they ask: the form is forced here.
+    ROUTE_ENV=(DISPLAY="$DISPLAY" VEXMO_WINDOWS=one)
+    ;;
+  *) fail "unknown desktop $DESKTOP" ;;
+esac
+env -u DISPLAY -u WAYLAND_DISPLAY "${ROUTE_ENV[@]}" "$VEXMO" >"$WORK/game.log" 2>&1 &
+GAME_PID=$!
+for e in "${ROUTE_ENV[@]}"; do export "${e?}"; done
+
+# Where the one window stands, as the desktop reports it.  Nothing on
+# weston: natively nobody says, and its XWayland reports X11 positions that
+# are not where weston shows the window; the cluster is found in the
+# screenshot instead.
+host_rect() {
+  case $DESKTOP in
+    sway) sway_window ;;
+    weston) return 0 ;;
+    *) windows | awk '{print $2, $3, $4, $5; exit}' ;;
+  esac
+}
+take_shot() {
+  case $DESKTOP in
+    sway) sway_shot "$1" ;;
+    weston) weston_shot "$1" ;;
+    openbox) import -window root "$WORK/$1.png" ;;
+  esac
+}
+
+# The picture settles once the shuffle is over: then every area matches.
+where= left=-1
+for _ in $(seq 150); do
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended: $(tail -n 3 "$WORK/game.log")"
+  [ "$DESKTOP" = weston ] && weston_alive
+  rect=$(host_rect)
+  take_shot game || { sleep 0.1; continue; }
+  if [ -n "$rect" ]; then
+    read -r HX HY HW HH <<<"$rect"
+    where="$HX $HY"
+  else
+    where=$(locate_cluster game)
+  fi
+  if [ -n "$where" ]; then
+    left=$(area_differences game $where)
+    [ "$left" = 0 ] && break
+  fi
+  sleep 0.1
+done
+[ -n "$where" ] || fail "the cluster is nowhere on the screen"
+[ "$left" = 0 ] || fail "at ($where) the cluster's areas differ from the eight windows' in $left pixels"
+if [ -n "$rect" ]; then
+  [ "$HW $HH" = "$CLUSTER_W $CLUSTER_H" ] || fail "the one window is $HW x $HH, not the cluster's $CLUSTER_W x $CLUSTER_H"
+  [ "$DESKTOP" = sway ] && [ "$(sway_windows_count)" != 1 ] && fail "sway shows $(sway_windows_count) windows of the game"
+fi
+pass "$DESKTOP ($ROUTE): one window at ($where), its eight areas pixel for pixel the eight windows' cluster"
+
+# Between the strips the desktop shows, not the window's background: the
+# pixel between the outer and the inner left strip is the one left of the
+# cluster on the same row, on a plain background.
+read -r WX WY <<<"$where"
+gap=$(pixel game $((WX + 20)) $((WY + 120)))
+outside=$(pixel game $((WX - 3)) $((WY + 120)))
+if [ "$DESKTOP" = weston ]; then
+  [ "$gap" != "0 0 0" ] || fail "the gap between the strips is black"
+else
+  [ "$gap" = "$outside" ] || fail "the gap between the strips shows ($gap), the desktop ($outside)"
+fi
+pass "$DESKTOP ($ROUTE): the desktop shows between the strips"
+
+# A drag of the top strip moves the one window, the areas with it.
+if [ "$DESKTOP" = openbox ]; then
+  xdotool mousemove $((WX + 150)) $((WY + 4)) mousedown 1
+  # The window manager takes the pointer over once the game asks it to,
+  # which a hand is slower than.
+  sleep 0.2
+  for _ in 1 2 3 4 5; do xdotool mousemove_relative -- 20 16; sleep 0.02; done
+  xdotool mouseup 1
+  moved=
+  for _ in $(seq 100); do
+    read -r MX MY _ _ <<<"$(host_rect)"
+    [ "$MX $MY" = "$((WX + 100)) $((WY + 80))" ] && { moved=1; break; }
+    sleep 0.05
+  done
+  [ -n "$moved" ] || fail "after a (+100, +80) drag of the top strip the window stands at ($MX, $MY), from ($WX, $WY)"
+  for _ in $(seq 50); do
+    take_shot dragged
+    left=$(area_differences dragged "$MX" "$MY")
+    [ "$left" = 0 ] && break
+    sleep 0.05
+  done
+  [ "$left" = 0 ] || fail "after the drag the areas differ from the cluster in $left pixels"
+  pass "$DESKTOP: a strip drag moves the whole game by the pointer's way"
+else
+  # No pointer reaches the clients of a headless sway (it has no input
+  # device), and XTest input crashes weston's headless XWayland.
+  echo "note: $DESKTOP sends no pointer input here; the drag is tested under openbox"
+fi
+
+# The close request of the desktop.
+case $DESKTOP/$ROUTE in
+  sway/*) swaymsg -q "[pid=$GAME_PID] kill" ;;
+  weston/native)
+    echo "note: nothing asks weston to close a native window from outside; the game is ended instead"
+    kill "$GAME_PID"; wait "$GAME_PID" 2>/dev/null; GAME_PID=
+    exit 0 ;;
+  *) "$X11PROBE" close "$(windows | awk '{print $1; exit}')" ;;
+esac
+wait_game_exit
+[ "$GAME_STATUS" -eq 0 ] || fail "the game exited with status $GAME_STATUS"
+pass "$DESKTOP ($ROUTE): a close request ends the game with status 0"

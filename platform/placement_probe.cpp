@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -11,7 +12,6 @@
 #include <xcb/xcb.h>
 
 #include "platform/window_form.h"
-#include "platform/x11_window.h"
 
 // Two tiny windows asked at spots no window manager picks by itself, the
 // second owned by the first as the game's panel and strips are: some
@@ -71,10 +71,24 @@ bool Exposed(const QWidget& probe)
     return probe.windowHandle() && probe.windowHandle()->isExposed();
 }
 
+// The probes are no game windows, so the record of where those stand knows
+// nothing of them: the server is asked, once per look, only at start-up.
 bool StandsAt(const QWidget& probe, const QPoint& at)
 {
-    QPoint origin;
-    return X11WindowOrigin(&probe, &origin) && origin == at;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c || !probe.testAttribute(Qt::WA_WState_Created))
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, static_cast<xcb_window_t>(probe.winId()), root, 0, 0), nullptr);
+    if (!reply)
+        return false;
+    // Qt's logical pixels are the server's divided by the whole scale factor.
+    const qreal ratio = probe.devicePixelRatioF();
+    const QPoint origin(qRound(reply->dst_x / ratio), qRound(reply->dst_y / ratio));
+    std::free(reply);
+    return origin == at;
 }
 
 } // namespace

@@ -28,6 +28,9 @@ void PrepareProbe(QWidget& probe, const QPoint& at)
     probe.setAttribute(Qt::WA_TransparentForMouseEvents);
     probe.setWindowOpacity(0.0);
     probe.setGeometry(QRect(at, QSize(2, 2)));
+    // Fixed in size as the game's own windows are, so that a tiling window
+    // manager floats the probes as it floats them, and answers for them.
+    probe.setFixedSize(2, 2);
     probe.winId();
 }
 

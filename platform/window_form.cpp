@@ -24,15 +24,22 @@ bool IsSet(const char* name)
     return env && *env;
 }
 
+// Every X11 window manager tried puts windows where they ask (a tiling one
+// floats the game's fixed-size windows); compositors running X11 programs
+// through XWayland differ, so only there is the probe worth its moment.
+bool OnWaylandSession()
+{
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    return IsSet("WAYLAND_DISPLAY") || (session && std::strcmp(session, "wayland") == 0);
+}
+
 } // namespace
 
 void ChooseToolkitPlatform()
 {
     if (IsSet("QT_QPA_PLATFORM"))
         return;
-    const char* session = std::getenv("XDG_SESSION_TYPE");
-    const bool wayland = IsSet("WAYLAND_DISPLAY") || (session && std::strcmp(session, "wayland") == 0);
-    if (!wayland)
+    if (!OnWaylandSession())
         return;
     // Eight windows are only worth trying where X11 lets them ask for their
     // places; without XWayland the game is one window, natively.
@@ -52,7 +59,7 @@ void ChooseWindowForm()
     const QString platform = QGuiApplication::platformName();
     if (platform.startsWith(QLatin1String("wayland")))
         SetClusterFormActive(true);
-    else if (platform == QLatin1String("xcb"))
+    else if (platform == QLatin1String("xcb") && OnWaylandSession())
         SetClusterFormActive(!WindowSystemHonoursPlacement());
     else
         SetClusterFormActive(false);

@@ -11,8 +11,8 @@
 void ChooseToolkitPlatform();
 
 // Once the toolkit runs, before the first window: switches the one-window
-// form on natively on Wayland, and on X11 when a probe finds that the window
-// manager does not put new windows where they ask to be.
+// form on natively on Wayland, and through XWayland when a probe finds that
+// the compositor does not put new windows where they ask to be.
 void ChooseWindowForm();
 
 // The probe on its own: true when windows stand where they were asked to.

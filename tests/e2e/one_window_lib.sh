@@ -124,7 +124,8 @@ start_sway() {
   [ -n "$SWAYSOCK" ] && [ -n "$WAYLAND_SOCKET_PATH" ] || fail "sway did not start: $(tail -n 5 "$WORK/sway.log")"
   if [ "$route" = xwayland ]; then
     [ -s "$run/display" ] || fail "sway did not start XWayland: $(tail -n 5 "$WORK/sway.log")"
-    ROUTE_ENV=(DISPLAY="$(cat "$run/display")")
+    # A Wayland session names both displays to its X11 programs.
+    ROUTE_ENV=(DISPLAY="$(cat "$run/display")" WAYLAND_DISPLAY="$WAYLAND_SOCKET_PATH")
   else
     ROUTE_ENV=(WAYLAND_DISPLAY="$WAYLAND_SOCKET_PATH")
   fi
@@ -167,7 +168,7 @@ start_weston() {
   weston_alive
   if [ "$route" = xwayland ]; then
     [ -n "$display" ] || fail "weston did not start XWayland: $(tail -n 5 "$WORK/weston.log")"
-    ROUTE_ENV=(DISPLAY="$display")
+    ROUTE_ENV=(DISPLAY="$display" WAYLAND_DISPLAY="$WESTON_SOCKET")
   else
     [ -S "$XDG_RUNTIME_DIR/$WESTON_SOCKET" ] || fail "weston did not start: $(tail -n 5 "$WORK/weston.log")"
     ROUTE_ENV=(WAYLAND_DISPLAY="$WESTON_SOCKET")

@@ -78,6 +78,10 @@ void CClusterHost::Adopt(CFrameWidget* area, const QRect& place)
     // window shows when the game shows it.
     area->hide();
     area->installEventFilter(this);
+    // A window's fixed size is a hint to window managers; an area is sized by
+    // the game alone, and Qt would keep it at the size it was created with.
+    area->setMinimumSize(0, 0);
+    area->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     MoveArea(area, place);
 }
 
@@ -215,8 +219,10 @@ void StartClusterMoveOnCapture(CWindowHandle* h, const QPoint& globalPress)
     CWnd* capture = CWnd::GetCapture();
     if (!host || !capture || capture->m_hWnd != h)
         return;
+    // On X11 the move starts from the server's pointer; elsewhere the
+    // compositor knows where the pointer is.
     QWindow* native = host->windowHandle();
-    if (!native || !native->startSystemMove())
+    if (!StartX11WindowMove(host) && (!native || !native->startSystemMove()))
         return;
     // The compositor moves the host now and keeps the pointer to the
     // release.  The game's own drag ends here, as if released where it was

@@ -46,7 +46,10 @@ const CSkipAtoms& SkipAtoms(xcb_connection_t* c)
 void PrepareX11Show(QWidget* frame, bool bSkipTaskbar)
 {
     xcb_connection_t* c = X11Connection();
-    if (!c || !bSkipTaskbar)
+    // An area of the one-window form has no window for a taskbar to list,
+    // and asking for its id would make it a native child that takes the
+    // presses the host needs to start the desktop's move.
+    if (!c || !bSkipTaskbar || !frame->isWindow())
         return;
     // One game, one taskbar button: the panel, the strips and the boxes stay
     // off taskbars and pagers, which only the initial state on an unmapped

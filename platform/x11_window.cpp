@@ -59,3 +59,51 @@ void PrepareX11Window(QWidget* frame)
         WatchX11Geometry();
     }
 }
+
+bool StartX11WindowMove(QWidget* window)
+{
+    xcb_connection_t* c = X11Connection();
+    if (!c || !window->isWindow())
+        return false;
+    static const xcb_atom_t supported = Atom(c, "_NET_SUPPORTED");
+    static const xcb_atom_t moveResize = Atom(c, "_NET_WM_MOVERESIZE");
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    // The toolkit's own request starts from where its window believes the
+    // press was, which is the window's corner when the press went to an area
+    // inside it; the server's pointer is exact, at one round trip a drag.
+    xcb_query_pointer_reply_t* pointer = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
+    xcb_get_property_reply_t* names =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr);
+    bool bSupported = false;
+    if (names) {
+        const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(names));
+        const auto* last = first + xcb_get_property_value_length(names) / 4;
+        bSupported = std::find(first, last, moveResize) != last;
+        std::free(names);
+    }
+    if (!pointer || !bSupported) {
+        std::free(pointer);
+        return false;
+    }
+    constexpr uint32_t kMove = 8;           // _NET_WM_MOVERESIZE_MOVE
+    constexpr uint32_t kLeftButton = 1;
+    constexpr uint32_t kFromApplication = 1;
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(window->winId());
+    message.type = moveResize;
+    message.data.data32[0] = static_cast<uint32_t>(pointer->root_x);
+    message.data.data32[1] = static_cast<uint32_t>(pointer->root_y);
+    message.data.data32[2] = kMove;
+    message.data.data32[3] = kLeftButton;
+    message.data.data32[4] = kFromApplication;
+    std::free(pointer);
+    // The window manager grabs the pointer for the move, which it cannot
+    // while the press's own grab holds it for us.
+    xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(c);
+    return true;
+}

@@ -8,3 +8,8 @@ class QWidget;
 // Called once the top-level widget has its native window, before it is
 // first shown.
 void PrepareX11Window(QWidget* frame);
+
+// Hands the window to the window manager's interactive move from where the
+// pointer stands now (_NET_WM_MOVERESIZE).  False where that cannot be
+// asked: not on X11, or no window manager that says it supports it.
+bool StartX11WindowMove(QWidget* window);

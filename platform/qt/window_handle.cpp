@@ -9,6 +9,7 @@
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 #include "platform/top_level.h"
+#include "platform/x11_geometry.h"
 #include "platform/x11_window.h"
 
 namespace {
@@ -297,6 +298,8 @@ void DestroyWindowHandle(CWindowHandle* h)
     }
     Registry().erase(std::remove(Registry().begin(), Registry().end(), h), Registry().end());
     ForgetHeldShow(h);
+    if (h->frame)
+        ForgetX11Geometry(h->frame);
     LiveSerials().erase(h);
 
     QWidget* outer = h->OuterWidget();

@@ -1,6 +1,5 @@
 #include <QCoreApplication>
 #include <QEvent>
-#include <QTimerEvent>
 
 #include "platform/message_queue.h"
 #include "platform/qt_window.h"
@@ -12,8 +11,6 @@
 namespace {
 
 const QEvent::Type kWakeEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
-
-using Clock = std::chrono::steady_clock;
 
 bool InFilter(UINT message, UINT wMin, UINT wMax)
 {
@@ -32,26 +29,8 @@ BOOL PeekWindow(CWindowHandle* h, MSG* pMsg, UINT wMin, UINT wMax, UINT wRemove)
         return TRUE;
     }
     // A timer whose period has run out has a tick waiting, exactly as if it
-    // were queued; taking it starts a fresh period.
-    if (!InFilter(WM_TIMER, wMin, wMax))
-        return FALSE;
-    const auto now = Clock::now();
-    for (auto& slot : h->timers) {
-        if (slot->due > now)
-            continue;
-        if (pMsg) {
-            *pMsg = MSG();
-            pMsg->hwnd = h;
-            pMsg->message = WM_TIMER;
-            pMsg->wParam = slot->nId;
-        }
-        if (wRemove & PM_REMOVE) {
-            slot->due = now + std::chrono::milliseconds(slot->nPeriodMs);
-            slot->pHost->Start(slot->nPeriodMs);
-        }
-        return TRUE;
-    }
-    return FALSE;
+    // were queued.
+    return InFilter(WM_TIMER, wMin, wMax) && TakeDueTimerTick(h, pMsg, (wRemove & PM_REMOVE) != 0);
 }
 
 } // namespace
@@ -112,88 +91,5 @@ BOOL PeekMessage(MSG* pMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, U
     for (CWindowHandle* h : LiveHandles())
         if (PeekWindow(h, pMsg, wMsgFilterMin, wMsgFilterMax, wRemoveMsg))
             return TRUE;
-    return FALSE;
-}
-
-CTimerHost::CTimerHost(CWindowHandle* h, UINT_PTR nId) : QObject(h->client.data()), m_pHandle(h), m_nId(nId)
-{
-}
-
-void CTimerHost::Start(int nPeriodMs)
-{
-    Stop();
-    // Qt's default coarse timers, within 5 % of their period, settle on
-    // whole multiples of it, so that the game's timers come due together
-    // and an idle game wakes once where it would wake for each.
-    m_nQtTimer = startTimer(nPeriodMs);
-}
-
-void CTimerHost::Stop()
-{
-    if (m_nQtTimer)
-        killTimer(m_nQtTimer);
-    m_nQtTimer = 0;
-}
-
-// Qt never piles up timer events: a tick missed while a handler blocked
-// arrives once, afterwards.
-void CTimerHost::timerEvent(QTimerEvent*)
-{
-    CWindowHandle* h = m_pHandle;
-    const UINT_PTR nId = m_nId;
-    // A tick during a pause stays due, to be delivered once after it.
-    if (!IsLiveHandle(h) || IsPaused())
-        return;
-    for (auto& s : h->timers) {
-        if (s->nId == nId) {
-            s->due = Clock::now() + std::chrono::milliseconds(s->nPeriodMs);
-            DeliverMessage(h, WM_TIMER, nId, 0);
-            return;
-        }
-    }
-}
-
-CTimerSlot::~CTimerSlot()
-{
-    // The timer may be the one whose tick is being handled right now.
-    pHost->Stop();
-    pHost->deleteLater();
-}
-
-UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void (*)(HWND, UINT, UINT_PTR, DWORD))
-{
-    CWindowHandle* h = m_hWnd;
-    if (!IsLiveHandle(h) || !h->client)
-        return 0;
-    const int period = static_cast<int>(std::max<UINT>(nElapse, 10));
-    CTimerSlot* slot = nullptr;
-    for (auto& s : h->timers)
-        if (s->nId == nIDEvent)
-            slot = s.get();
-    if (!slot) {
-        auto fresh = std::make_unique<CTimerSlot>();
-        fresh->nId = nIDEvent;
-        fresh->pHost = new CTimerHost(h, nIDEvent);
-        slot = fresh.get();
-        h->timers.push_back(std::move(fresh));
-    }
-    slot->nPeriodMs = period;
-    slot->due = Clock::now() + std::chrono::milliseconds(period);
-    slot->pHost->Start(period);
-    return nIDEvent ? nIDEvent : 1;
-}
-
-BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
-{
-    CWindowHandle* h = m_hWnd;
-    if (!IsLiveHandle(h))
-        return FALSE;
-    auto& timers = h->timers;
-    for (auto it = timers.begin(); it != timers.end(); ++it) {
-        if ((*it)->nId == nIDEvent) {
-            timers.erase(it);
-            return TRUE;
-        }
-    }
     return FALSE;
 }

@@ -1,17 +1,8 @@
 #include "ui/layout.h"
 
+#include "ui/layout_distances.h"
 #include "ui/strip_dlg.h"
 #include "ui/window_group.h"
-
-namespace {
-
-constexpr int kPanelGap = 6;    // between the board and the panel under it
-constexpr int kBandHeight = 10; // the strips above and below
-constexpr int kBandGap = 6;     // between such a strip and the board or panel
-constexpr int kSideWidth = 16;  // the strips left and right
-constexpr int kSideGap = 8;     // between a side strip and what it flanks
-
-} // namespace
 
 void LayoutWindows(CWnd& mainWnd, CWnd& panel, CStripDlg* pStrips, int boardWidth, int boardHeight)
 {

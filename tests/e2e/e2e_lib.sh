@@ -40,6 +40,34 @@ fail() {
 
 pass() { echo "ok - $*"; }
 
+# The game's own layout facts: CELL_W x CELL_H, the cluster's distances
+# (PANEL_GAP, BAND_H, BAND_GAP, SIDE_W, SIDE_GAP), the layouts in menu order
+# (LAYOUT_NAMES, LAYOUT_COLS, LAYOUT_ROWS) and GAME_MENU_DOWNS.  The build
+# writes them next to x11probe (layout_facts.cpp).
+LAYOUT_FACTS="$(dirname "$X11PROBE")/layout_facts.sh"
+[ -r "$LAYOUT_FACTS" ] || fail "no $LAYOUT_FACTS: build the target e2e_layout_facts"
+. "$LAYOUT_FACTS"
+
+# layout_index <name>: the layout's place in the "Game" menu, from 0.
+layout_index() {
+  local i
+  for i in "${!LAYOUT_NAMES[@]}"; do
+    [ "${LAYOUT_NAMES[i]}" = "$1" ] && { echo "$i"; return 0; }
+  done
+  fail "no layout named \"$1\""
+}
+
+# point_at_layout <index> [pause]: with the popup menu open, goes down to
+# "Game", into it (waiting the pause, 0.2 s, for the submenu) and down to
+# that layout, ready for Return.
+point_at_layout() {
+  local keys=() k
+  for ((k = 0; k < GAME_MENU_DOWNS; k++)); do keys+=(Down); done
+  xdotool key "${keys[@]}" Right
+  sleep "${2:-0.2}"
+  for ((k = 0; k < $1; k++)); do xdotool key Down; done
+}
+
 start_xvfb() {
   exec 3> "$WORK/display"
   # -noreset: the server must not restart when the game exits, or the next
@@ -201,7 +229,7 @@ panel_crop() {
 }
 
 # The visible part of board cell (col, row) in a screenshot.
-cell() { crop_board "$1" "$2" $(($3 * 50)) $(($4 * 40)) 48 38; }
+cell() { crop_board "$1" "$2" $(($3 * CELL_W)) $(($4 * CELL_H)) $((CELL_W - 2)) $((CELL_H - 2)); }
 
 # Pixels of the panel that belong to the marquee's red band.
 # A compositor shows a window's pictures a little later than the window
@@ -230,15 +258,21 @@ click() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
 # times the screen's scale.
 strip_places() {
   local L=$1 T=$2 W=$3 H=$4 Ph=$5 s=${6:-1}
-  local R=$((L + W)) B=$((T + H + 6 * s + Ph))
+  local R=$((L + W)) B=$((T + H + PANEL_GAP * s + Ph))
+  local side=$(((SIDE_GAP + SIDE_W) * s)) band=$(((BAND_GAP + BAND_H) * s))
   printf '%s\n' \
-    "$((L - 24 * s)) $((T - 16 * s)) $((W + 48 * s)) $((10 * s))" \
-    "$((L - 24 * s)) $((B + 6 * s)) $((W + 48 * s)) $((10 * s))" \
-    "$((L - 24 * s)) $T $((16 * s)) $((B - T))" \
-    "$((R + 8 * s)) $T $((16 * s)) $((B - T))" \
-    "$((L - 48 * s)) $((T - 16 * s)) $((16 * s)) $((B - T + 32 * s))" \
-    "$((R + 32 * s)) $((T - 16 * s)) $((16 * s)) $((B - T + 32 * s))"
+    "$((L - side)) $((T - band)) $((W + 2 * side)) $((BAND_H * s))" \
+    "$((L - side)) $((B + BAND_GAP * s)) $((W + 2 * side)) $((BAND_H * s))" \
+    "$((L - side)) $T $((SIDE_W * s)) $((B - T))" \
+    "$((R + SIDE_GAP * s)) $T $((SIDE_W * s)) $((B - T))" \
+    "$((L - 2 * side)) $((T - band)) $((SIDE_W * s)) $((B - T + 2 * band))" \
+    "$((R + side + SIDE_GAP * s)) $((T - band)) $((SIDE_W * s)) $((B - T + 2 * band))"
 }
+
+# strip_offset <n> <W> <H>: "dx dy" of strip n (0-5, in strip_places' order:
+# bands above and below, inner left and right, outer left and right) from
+# the top-left corner of a W x H board, the panel PANEL_H high.
+strip_offset() { strip_places 0 0 "$2" "$3" "${PANEL_H:-0}" | sed -n "$(($1 + 1))p" | cut -d' ' -f1,2; }
 
 # The solved board shows for two seconds only, which a loaded machine can
 # let pass while a test still looks at the windows: catch_solved, called

@@ -10,7 +10,7 @@ click_until_a_tile_slides() {
   for cell in "0 0" "1 0" "2 0" "3 0" "0 1" "1 1" "2 1" "3 1" "0 2" "1 2" "2 2" "3 2" "0 3" "1 3" "2 3" "3 3"; do
     read -r col row <<<"$cell"
     shot before
-    click "$(board_x $((col * 50 + 25)))" "$(board_y $((row * 40 + 20)))"
+    click "$(board_x $((col * CELL_W + CELL_W / 2)))" "$(board_y $((row * CELL_H + CELL_H / 2)))"
     sleep 0.2
     shot after
     board_crop before b

@@ -26,7 +26,7 @@ moved=
 for row in 0 1 2 3; do
   for col in 0 1 2 3; do
     shot before
-    click "$(board_x $((col * 50 + 25)))" "$(board_y $((row * 40 + 20)))"
+    click "$(board_x $((col * CELL_W + CELL_W / 2)))" "$(board_y $((row * CELL_H + CELL_H / 2)))"
     sleep 0.2
     shot after windows
     if [ "$(differ before.board after.board)" -gt 0 ]; then moved="$col $row"; break 2; fi

@@ -108,7 +108,7 @@ moved=
 for row in 0 1 2 3; do
   for col in 0 1 2 3; do
     shot before
-    click "$(board_x $((col * 50 + 25)))" "$(board_y $((row * 40 + 20)))"
+    click "$(board_x $((col * CELL_W + CELL_W / 2)))" "$(board_y $((row * CELL_H + CELL_H / 2)))"
     if board_changes_within 3; then moved="$col $row"; break 2; fi
   done
 done
@@ -160,9 +160,8 @@ fi
 
 # The menu opens with its corner at the click; "Game" > "Tower".
 open_menu_at $((BOARD_X + 120)) $((BOARD_Y + 70))
-xdotool key Down Down Down Right
-sleep 0.2
-for _ in $(seq 13); do xdotool key Down; done
+tower=$(layout_index Tower) || exit 1
+point_at_layout "$tower"
 catch_solved
 xdotool key Return
 for _ in $(seq 300); do

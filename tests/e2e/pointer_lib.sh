@@ -73,7 +73,7 @@ expect_exact_layout() {
   read -r rect <<<"$(geometry_of "$PANEL_ID")"
   # shellcheck disable=SC2086
   set -- $rect
-  if [ "$1 $2" != "$L $((T + H + 6))" ] && on_screen "$L" $((T + H + 6)) "$3" "$4"; then
+  if [ "$1 $2" != "$L $((T + H + PANEL_GAP))" ] && on_screen "$L" $((T + H + PANEL_GAP)) "$3" "$4"; then
     fail "$WM, $what: the panel is at $rect, not under the board at $L $T"
   fi
 }
@@ -85,8 +85,8 @@ expect_exact_layout() {
 drags_past_edges_by_bars() {
   local top inner_right start
   start=$(geometry_of "$BOARD_ID")
-  top=$(strip_at -24 -16)
-  inner_right=$(strip_at $((BOARD_W + 8)) 0)
+  top=$(strip_at $(strip_offset 0 "$BOARD_W" "$BOARD_H"))
+  inner_right=$(strip_at $(strip_offset 3 "$BOARD_W" "$BOARD_H"))
   [ -n "$top" ] && [ -n "$inner_right" ] || fail "$WM: strips not found around the board"
   drag_strip "$top" 0 -150
   expect_exact_layout "released past the top edge"

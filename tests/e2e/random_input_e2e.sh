@@ -13,11 +13,10 @@
 # run sends the same sequence whatever the game does and however busy the
 # machine is; VEXMO_E2E_LOG names a file that receives the list of events
 # sent.
-# Usage: random_input_e2e.sh <vexmo> <x11probe> <levels.cpp> [openbox|mutter|none]
+# Usage: random_input_e2e.sh <vexmo> <x11probe> [openbox|mutter|none]
 set -u
 VEXMO=$1
 PROBE=$2
-LEVELS_SRC=$3
 # One look at the game's windows takes a good part of a second on a busy
 # machine, and a check asks about each window; a snapshot answers those
 # questions from a single look.  Polls and waits clear it first.
@@ -46,12 +45,9 @@ echo "$REPLAY"
 MAX_GROWTH_KB=2048
 
 # ---- the layout catalogue: the board's size for each menu entry -------------
-COLS=(); ROWS=(); NAMES=()
-while read -r c r name; do
-  COLS+=("$c"); ROWS+=("$r"); NAMES+=("$name")
-done < <(sed -n 's/^ *{"\([^"]*\)", \([0-9]*\), \([0-9]*\),.*/\2 \3 \1/p' "$LEVELS_SRC")
+COLS=("${LAYOUT_COLS[@]}"); ROWS=("${LAYOUT_ROWS[@]}"); NAMES=("${LAYOUT_NAMES[@]}")
 NLEVELS=${#COLS[@]}
-[ "$NLEVELS" -gt 1 ] || fail "no layouts read from $LEVELS_SRC"
+[ "$NLEVELS" -gt 1 ] || fail "no layouts in $LAYOUT_FACTS"
 CUR=0        # the layout shown: the first one at start-up
 BIG=0        # the largest board, selected before each memory sample
 for i in "${!COLS[@]}"; do
@@ -178,9 +174,7 @@ await_game() {
 
 select_layout() {
   open_menu "$1" "$2"
-  xdotool key Down Down Down Right
-  sleep 0.1
-  for ((k = 0; k < $3; k++)); do xdotool key Down; done
+  point_at_layout "$3" 0.1
   xdotool key Return
   CUR=$3
   await_game "selecting \"${NAMES[$3]}\""
@@ -212,8 +206,8 @@ check() {
   [ "$ids" = "$START_IDS" ] || fail "after $what the game's windows are: $(windows | tr '\n' ';') (at start: $START_IDS)"
   [ -z "$(popups)" ] || fail "a menu is still open after $what: $(popups | tr '\n' ';')"
   read -r _ _ w h <<<"$(geometry_of "$BOARD_ID")"
-  [ "$w $h" = "$((COLS[CUR] * 50)) $((ROWS[CUR] * 40))" ] ||
-    fail "after $what the board is ${w}x$h, \"${NAMES[CUR]}\" is $((COLS[CUR] * 50))x$((ROWS[CUR] * 40))"
+  [ "$w $h" = "$((COLS[CUR] * CELL_W)) $((ROWS[CUR] * CELL_H))" ] ||
+    fail "after $what the board is ${w}x$h, \"${NAMES[CUR]}\" is $((COLS[CUR] * CELL_W))x$((ROWS[CUR] * CELL_H))"
   # The window manager may still be placing windows a moment after a release.
   for _ in $(seq 10); do
     held=$(expect_cluster_whole "after $what" 2>/dev/null) && break
@@ -232,7 +226,7 @@ ev_slide() {
   if [ "$n" -eq 0 ]; then ev_click "$@"; return; fi
   read -r c r <<<"$(sed -n "$(($1 % n + 1))p" <<<"$cells")"
   board_rect
-  PX=$((BX + 1 + c * 50 + 3 + $2 % 44)); PY=$((BY + 1 + r * 40 + 3 + $3 % 34))
+  PX=$((BX + 1 + c * CELL_W + 3 + $2 % (CELL_W - 6))); PY=$((BY + 1 + r * CELL_H + 3 + $3 % (CELL_H - 6)))
   click "$(clamp_x $PX)" "$(clamp_y $PY)"
   sleep 0.15
   log "slide: tile ($c, $r) of $n next to a hole, at $PX,$PY"
@@ -285,10 +279,10 @@ ev_edge_drag() {
   # How much of the board stays on the screen.
   vw=$((BW / 3 + $2 % (BW * 2 / 3 - 10))); vh=$((BH / 3 + $2 % (BH * 2 / 3 - 10)))
   case $edge in
-    0) s=$(strip_at $((BW + 32)) -16); dx=$((vw - BX - BW)) ;;                 # left
-    1) s=$(strip_at -48 -16); dx=$((SCREEN_W - vw - BX)) ;;                    # right
-    2) s=$(strip_at -24 $((BH + 6 + PANEL_H + 6))); dy=$((vh - BY - BH)) ;;   # top
-    3) s=$(strip_at -24 -16); dy=$((SCREEN_H - vh - BY)) ;;                    # bottom
+    0) s=$(strip_at $(strip_offset 5 "$BW" "$BH")); dx=$((vw - BX - BW)) ;;    # left
+    1) s=$(strip_at $(strip_offset 4 "$BW" "$BH")); dx=$((SCREEN_W - vw - BX)) ;; # right
+    2) s=$(strip_at $(strip_offset 1 "$BW" "$BH")); dy=$((vh - BY - BH)) ;;    # top
+    3) s=$(strip_at $(strip_offset 0 "$BW" "$BH")); dy=$((SCREEN_H - vh - BY)) ;; # bottom
   esac
   # A strip whose place is off the screen may be held back there.
   [ -n "$s" ] || { log "edge drag $edge: the strip to press is not at its place"; return; }
@@ -384,7 +378,7 @@ ev_shift_f10() {
 
 # ---- the run -----------------------------------------------------------------------
 start_xvfb
-start_wm "${4:-openbox}"
+start_wm "${3:-openbox}"
 start_game
 wait_windows 8
 find_board

@@ -26,7 +26,7 @@ hovered=$(( $(replies_waited) - before ))
 [ "$hovered" -le 10 ] || fail "200 pointer moves over the board waited for $hovered replies"
 pass "200 pointer moves over the board wait for $hovered replies"
 
-strip=$(strip_at -48 -16)
+strip=$(strip_at $(strip_offset 4 "$BOARD_W" "$BOARD_H"))
 [ -n "$strip" ] || fail "no outer left strip"
 read -r x0 y0 _ _ <<<"$(geometry_of "$BOARD_ID")"
 before=$(replies_waited)

@@ -39,15 +39,15 @@ click_slides() {
   for cell in "0 0" "1 0" "2 0" "3 0" "0 1" "3 1" "0 2" "3 2" "0 3" "1 3" "2 3" "3 3"; do
     read -r col row <<<"$cell"
     import -window "$BOARD_ID" "$WORK/before.png"
-    click $((BOARD_X + s * (1 + col * 50 + 25))) $((BOARD_Y + s * (1 + row * 40 + 20)))
+    click $((BOARD_X + s * (1 + col * CELL_W + CELL_W / 2))) $((BOARD_Y + s * (1 + row * CELL_H + CELL_H / 2)))
     sleep 0.3
     import -window "$BOARD_ID" "$WORK/after.png"
     [ "$(differ before after)" -gt 0 ] || continue
     changed=
     for r in 0 1 2 3; do
       for c in 0 1 2 3; do
-        convert "$WORK/before.png" -crop "$((48 * s))x$((38 * s))+$((s * (1 + c * 50)))+$((s * (1 + r * 40)))" +repage "$WORK/cb.png"
-        convert "$WORK/after.png" -crop "$((48 * s))x$((38 * s))+$((s * (1 + c * 50)))+$((s * (1 + r * 40)))" +repage "$WORK/ca.png"
+        convert "$WORK/before.png" -crop "$(((CELL_W - 2) * s))x$(((CELL_H - 2) * s))+$((s * (1 + c * CELL_W)))+$((s * (1 + r * CELL_H)))" +repage "$WORK/cb.png"
+        convert "$WORK/after.png" -crop "$(((CELL_W - 2) * s))x$(((CELL_H - 2) * s))+$((s * (1 + c * CELL_W)))+$((s * (1 + r * CELL_H)))" +repage "$WORK/ca.png"
         [ "$(differ cb ca)" -gt 0 ] && changed="$changed;$c $r"
       done
     done

@@ -63,7 +63,7 @@ expect_cluster_whole() {
     on_screen $rect && fail "$WM, $what: no strip at $rect; strips at: $(tr '\n' ';' <<<"$actual") (board $L $T)"
     unmatched=$((unmatched + 1))
   done < <(strip_places "$L" "$T" "$W" "$H" "$Ph")
-  if [ "$(geometry_of "$PANEL_ID")" != "$L $((T + H + 6)) $Pw $Ph" ] && on_screen "$L" $((T + H + 6)) "$Pw" "$Ph"; then
+  if [ "$(geometry_of "$PANEL_ID")" != "$L $((T + H + PANEL_GAP)) $Pw $Ph" ] && on_screen "$L" $((T + H + PANEL_GAP)) "$Pw" "$Ph"; then
     fail "$WM, $what: the panel is at $(geometry_of "$PANEL_ID"), not under the board at $L $T"
   fi
   echo "$unmatched"
@@ -115,8 +115,8 @@ strip_at() {
 drags_past_the_edges() {
   local outer_left inner_right held start
   start=$(geometry_of "$BOARD_ID")
-  outer_left=$(strip_at -48 -16)
-  inner_right=$(strip_at $((BOARD_W + 8)) 0)
+  outer_left=$(strip_at $(strip_offset 4 "$BOARD_W" "$BOARD_H"))
+  inner_right=$(strip_at $(strip_offset 3 "$BOARD_W" "$BOARD_H"))
   [ -n "$outer_left" ] && [ -n "$inner_right" ] || fail "$WM: strips not found around the board"
 
   # Up until the top bar would stand far above the screen, released there.

@@ -44,10 +44,10 @@ done
 [ -n "$moved" ] || fail "$WM: no click moved a tile"
 pass "$WM: a click on $moved slides a tile"
 
-drag_strip "$(strip_at $((BOARD_W + 8)) 0)" 15 -9
+drag_strip "$(strip_at $(strip_offset 3 "$BOARD_W" "$BOARD_H"))" 15 -9
 expect_exact_layout "after a drag by 15 -9"
 [ "$(geometry_of "$BOARD_ID" | cut -d' ' -f1,2)" = "75 56" ] || fail "$WM: the board stands at $(geometry_of "$BOARD_ID") after a drag by 15 -9"
-drag_strip "$(strip_at $((BOARD_W + 8)) 0)" -15 9
+drag_strip "$(strip_at $(strip_offset 3 "$BOARD_W" "$BOARD_H"))" -15 9
 [ "$(geometry_of "$BOARD_ID" | cut -d' ' -f1,2)" = "60 65" ] || fail "$WM: the board stands at $(geometry_of "$BOARD_ID") after the drag back"
 expect_exact_layout "after the drag back"
 pass "$WM: a drag by 15 -9 and back moves the cluster whole"

@@ -59,8 +59,10 @@ QRect LogicalToNative(const QRect& logical, const QPoint& screenOrigin, double f
 // maps the cursor and places menus.
 QPoint PointerOnScreen(const QWidget* eventWidget, const QPointF& global);
 
-// Starts watching the server's notifications (once; nothing off X11).
-void WatchX11Geometry();
+// Keeps the place of this top-level widget from the server's notifications
+// (nothing off X11), until it is deleted or forgotten.
+void WatchX11Geometry(QWidget* frame);
+void ForgetX11Geometry(QWidget* frame);
 // Where the server has the top-level widget, in logical pixels; false off
 // X11 and before the server has reported the window.
 bool X11FrameGeometry(const QWidget* frame, QRect* pLogical);

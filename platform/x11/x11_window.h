@@ -6,7 +6,7 @@
 class QWidget;
 
 // Called once the top-level widget has its native window, before it is
-// first shown.
+// first shown; its place is followed from then on.
 void PrepareX11Window(QWidget* frame);
 
 // Hands the window to the window manager's interactive move from where the

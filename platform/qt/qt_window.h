@@ -5,109 +5,35 @@
 // that draws its own border and caption and holds the client area
 // (CClientWidget); a child window is a client widget inside its parent's.
 
-#include <chrono>
-#include <deque>
-#include <memory>
 #include <vector>
 
-#include <QImage>
-#include <QPointer>
 #include <QWidget>
 
+#include "platform/button_state.h"
+#include "platform/message_queue.h"
+#include "platform/modal_loop.h"
+#include "platform/paint_state.h"
 #include "platform/resource_format.h"
-#include "platform/text.h"
+#include "platform/screen_image.h"
+#include "platform/window_identity.h"
 #include "platform/window_ref.h"
-#include "platform/wnd.h"
+#include "platform/window_timers.h"
+#include "platform/window_widgets.h"
 
-class QEventLoop;
 class CClientWidget;
 class CFrameWidget;
 struct CGdiBitmap;
 
-enum class CWindowKind { Generic, Dialog, Static, Button };
-
-// Takes Qt's timer events for one timer of a window and delivers them as
-// WM_TIMER, with no QTimer and no signal in between: a tick runs fewer
-// instructions.
-class CTimerHost : public QObject
+// A window: one struct per job, each with its own home (see its header).
+struct CWindowHandle : CWindowIdentity,
+                       CWindowWidgets,
+                       CScreenImage,
+                       CPostedMessages,
+                       CWindowTimers,
+                       CPaintState,
+                       CButtonState,
+                       CModalState
 {
-public:
-    CTimerHost(CWindowHandle* h, UINT_PTR nId);
-    // (Re)starts the period from now.
-    void Start(int nPeriodMs);
-    void Stop();
-
-protected:
-    void timerEvent(QTimerEvent* e) override;
-
-private:
-    CWindowHandle* m_pHandle;
-    UINT_PTR m_nId;
-    int m_nQtTimer = 0;
-};
-
-struct CTimerSlot
-{
-    UINT_PTR nId = 0;
-    int nPeriodMs = 0;
-    CTimerHost* pHost = nullptr;
-    std::chrono::steady_clock::time_point due;
-
-    ~CTimerSlot();
-};
-
-struct CWindowHandle
-{
-    std::uint64_t nSerial = 0;            // never given to another window
-    CWnd* pWnd = nullptr;                 // the object whose WindowProc gets the messages
-    std::unique_ptr<CWnd> pControlWnd;    // the control's own object until it is subclassed
-    CWindowKind kind = CWindowKind::Generic;
-    DWORD style = 0;
-    DWORD exStyle = 0;
-    int nId = -1;
-    CString text;
-    HICON hIconBig = nullptr;
-    HICON hIconSmall = nullptr;
-    HICON hStaticIcon = nullptr;
-    CWindowHandle* pOwner = nullptr;      // top-level windows
-    CWindowHandle* pParent = nullptr;     // child windows
-    std::vector<CWindowHandle*> children;
-    QPointer<CFrameWidget> frame;         // top-level windows only
-    QPointer<CClientWidget> client;
-    CRect insets;                         // frame widths: left, top, right, bottom
-    QImage screen;                        // what the client area shows, under the shown bitmap
-    bool bScreenPlain = false;            // screen holds nothing but the face colour
-    // The last picture a BitBlt put on the window from a DIB section is shown
-    // straight from the section's own memory, not copied: shownRect (client
-    // coordinates) shows the bitmap from shownOrigin on.  Anything else that
-    // draws on or reads the window first copies it into screen.
-    CGdiBitmap* pShownBitmap = nullptr;
-    QRect shownRect;
-    QPoint shownOrigin;
-    std::deque<MSG> posted;
-    std::vector<std::unique_ptr<CTimerSlot>> timers;
-    bool bPresentOnly = false;            // a paint that only shows the screen image
-    QRect presentRect;                    // ... of this part of it
-    QRect paintRect;                      // what BeginPaint hands out
-    bool bButtonDown = false;             // push buttons: pressed look
-    bool bDestroying = false;
-    bool bPlaced = false;                 // top-level: the program has moved or sized it
-    bool bSkipTaskbar = false;            // top-level: no taskbar or pager entry of its own
-    QEventLoop* pModalLoop = nullptr;
-
-    QWidget* OuterWidget() const;
-    CWindowHandle* TopLevel();
-    // The screen image is made when something is drawn on the window or
-    // shows from it, at the client area's size and in the face colour.
-    void EnsureScreen();
-    // Keeps an existing screen image at the client area's size; a plain one
-    // goes, since it comes back the same when needed.
-    void FitScreen();
-    void ShowBitmap(CGdiBitmap* pBitmap, const QRect& area, const QPoint& origin);
-    // Copies the shown bitmap into screen and forgets it.
-    void FlattenShown();
-    // Forgets the shown bitmap without a copy when area covers all of it.
-    void DropShownWithin(const QRect& area);
 };
 
 // Creation and destruction of windows.

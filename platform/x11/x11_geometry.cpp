@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <vector>
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
-#include "platform/qt_window.h"
 #include "platform/x11_connection.h"
 
 namespace {
@@ -38,11 +39,20 @@ std::unordered_map<xcb_window_t, CServerPlace>& Places()
     return places;
 }
 
+// The top-level widgets whose places are kept; a deleted one drops out.
+std::vector<QPointer<QWidget>>& WatchedFrames()
+{
+    static std::vector<QPointer<QWidget>> frames;
+    return frames;
+}
+
 QWidget* FrameOfWindow(xcb_window_t w)
 {
-    for (CWindowHandle* h : LiveHandles())
-        if (h->frame && h->frame->internalWinId() == w)
-            return h->frame;
+    auto& frames = WatchedFrames();
+    frames.erase(std::remove(frames.begin(), frames.end(), nullptr), frames.end());
+    for (QWidget* frame : frames)
+        if (frame->internalWinId() == w)
+            return frame;
     return nullptr;
 }
 
@@ -206,14 +216,23 @@ QPoint PointerOnScreen(const QWidget* eventWidget, const QPointF& global)
     return global.toPoint();
 }
 
-void WatchX11Geometry()
+void WatchX11Geometry(QWidget* frame)
 {
+    if (!X11Connection())
+        return;
+    WatchedFrames().emplace_back(frame);
     static bool bWatching = false;
-    if (bWatching || !X11Connection())
+    if (bWatching)
         return;
     bWatching = true;
     static CGeometryFilter filter;
     qGuiApp->installNativeEventFilter(&filter);
+}
+
+void ForgetX11Geometry(QWidget* frame)
+{
+    auto& frames = WatchedFrames();
+    frames.erase(std::remove(frames.begin(), frames.end(), frame), frames.end());
 }
 
 bool X11FrameGeometry(const QWidget* frame, QRect* pLogical)

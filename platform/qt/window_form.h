@@ -14,6 +14,3 @@ void ChooseToolkitPlatform();
 // form on natively on Wayland, and through XWayland when a probe finds that
 // the compositor does not put new windows where they ask to be.
 void ChooseWindowForm();
-
-// The probe on its own: true when windows stand where they were asked to.
-bool WindowSystemHonoursPlacement();

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 
 #include "platform/cluster_host.h"
+#include "platform/placement_probe.h"
 
 namespace {
 

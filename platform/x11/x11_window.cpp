@@ -56,7 +56,7 @@ void PrepareX11Window(QWidget* frame)
 {
     if (xcb_connection_t* c = X11Connection()) {
         DeclineSyncRequests(c, static_cast<xcb_window_t>(frame->winId()));
-        WatchX11Geometry();
+        WatchX11Geometry(frame);
     }
 }
 

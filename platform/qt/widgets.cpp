@@ -350,3 +350,10 @@ void CFrameWidget::keyPressEvent(QKeyEvent* e)
     if (!HandleDialogKey(m_pHandle, e))
         QWidget::keyPressEvent(e);
 }
+
+QWidget* CWindowWidgets::OuterWidget() const
+{
+    if (frame)
+        return frame.data();
+    return client.data();
+}

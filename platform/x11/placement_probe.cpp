@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdlib>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -11,7 +10,8 @@
 
 #include <xcb/xcb.h>
 
-#include "platform/window_form.h"
+#include "platform/placement_probe.h"
+#include "platform/x11_connection.h"
 
 // Two tiny windows asked at spots no window manager picks by itself, the
 // second owned by the first as the game's panel and strips are: some
@@ -32,12 +32,6 @@ void PrepareProbe(QWidget& probe, const QPoint& at)
     // manager floats the probes as it floats them, and answers for them.
     probe.setFixedSize(2, 2);
     probe.winId();
-}
-
-xcb_connection_t* X11Connection()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
 }
 
 // Without a window manager every window stands where it asks.

@@ -10,6 +10,7 @@
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 #include "platform/top_level.h"
+#include "platform/x11_geometry.h"
 #include "platform/x11_window.h"
 
 namespace {
@@ -48,97 +49,12 @@ Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle, bool bOwned)
 
 } // namespace
 
-QWidget* CWindowHandle::OuterWidget() const
+CWindowHandle* CWindowIdentity::TopLevel()
 {
-    if (frame)
-        return frame.data();
-    return client.data();
-}
-
-CWindowHandle* CWindowHandle::TopLevel()
-{
-    CWindowHandle* h = this;
+    CWindowHandle* h = static_cast<CWindowHandle*>(this);
     while (h->pParent)
         h = h->pParent;
     return h;
-}
-
-void CWindowHandle::EnsureScreen()
-{
-    if (!client)
-        return;
-    const QSize size = client->size();
-    if (screen.size() == size)
-        return;
-    if (screen.isNull())
-        bScreenPlain = true;
-    QImage fresh(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    fresh.fill(QColor(GetRValue(kFaceColor), GetGValue(kFaceColor), GetBValue(kFaceColor)));
-    if (!screen.isNull()) {
-        const int w = std::min(screen.width(), fresh.width());
-        const int h = std::min(screen.height(), fresh.height());
-        for (int y = 0; y < h; ++y)
-            std::copy_n(reinterpret_cast<const std::uint32_t*>(screen.constScanLine(y)), w,
-                        reinterpret_cast<std::uint32_t*>(fresh.scanLine(y)));
-    }
-    screen = std::move(fresh);
-}
-
-void CWindowHandle::FitScreen()
-{
-    if (screen.isNull() || !client || screen.size() == client->size())
-        return;
-    if (bScreenPlain)
-        screen = QImage();
-    else
-        EnsureScreen();
-}
-
-void CWindowHandle::ShowBitmap(CGdiBitmap* pBitmap, const QRect& area, const QPoint& origin)
-{
-    if (area.isEmpty())
-        return;
-    // A picture only partly covered by the new one stays visible around it.
-    if (pShownBitmap && !area.contains(shownRect))
-        FlattenShown();
-    pShownBitmap = pBitmap;
-    shownRect = area;
-    shownOrigin = origin;
-    // Nothing of the screen image shows around a picture that covers the
-    // whole client area: it goes, and comes back face-coloured when drawn on.
-    if (client && area.contains(QRect(QPoint(0, 0), client->size())))
-        screen = QImage();
-}
-
-void CWindowHandle::FlattenShown()
-{
-    if (!pShownBitmap)
-        return;
-    EnsureScreen();
-    bScreenPlain = false;
-    CPixelTarget dst;
-    dst.pBits = reinterpret_cast<std::uint32_t*>(screen.bits());
-    dst.nWidth = screen.width();
-    dst.nHeight = screen.height();
-    dst.nStride = static_cast<int>(screen.bytesPerLine() / 4);
-    dst.nTopByte = 0xFF000000u;
-    CPixelTarget src;
-    src.pBits = pShownBitmap->pBits;
-    src.nWidth = pShownBitmap->nWidth;
-    src.nHeight = pShownBitmap->nHeight;
-    src.nStride = pShownBitmap->nWidth;
-    // The window may have shrunk since; a bitmap keeps its size for life.
-    const QRect area = shownRect & QRect(0, 0, dst.nWidth, dst.nHeight);
-    CopyPixelsInto(dst, area, src, shownOrigin + (area.topLeft() - shownRect.topLeft()));
-    pShownBitmap = nullptr;
-}
-
-void CWindowHandle::DropShownWithin(const QRect& area)
-{
-    if (pShownBitmap && area.contains(shownRect))
-        pShownBitmap = nullptr;
-    else
-        FlattenShown();
 }
 
 CRect FrameInsets(DWORD style)
@@ -304,6 +220,8 @@ void DestroyWindowHandle(CWindowHandle* h)
     }
     Registry().erase(std::remove(Registry().begin(), Registry().end(), h), Registry().end());
     ForgetHeldShow(h);
+    if (h->frame)
+        ForgetX11Geometry(h->frame);
     LiveSerials().erase(h);
 
     QWidget* outer = h->OuterWidget();

@@ -1,0 +1,7 @@
+#pragma once
+
+// Platform-private: whether the window system puts new windows where the
+// program asks (window_form.cpp chooses the form of the game's windows by it).
+
+// Two probe windows; true when they stand where they were asked to.
+bool WindowSystemHonoursPlacement();

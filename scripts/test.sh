@@ -6,8 +6,8 @@
 #   2. the Debian package packed from that same tree, checked unpacked;
 #   3. the unit tests (the soak and the memory tests among them) and one
 #      play-through of the real game under AddressSanitizer and
-#      UndefinedBehaviorSanitizer (build/sanitize);
-#   4. every fuzz target for ten seconds (build/fuzz).
+#      UndefinedBehaviorSanitizer, built with clang (build/sanitize);
+#   4. every fuzz target for ten seconds, from that same tree.
 # Seeded tests use fixed seeds, so every run plays the same events;
 # VEXMO_TEST_SEED gives them another (scripts/soak.sh runs new seeds for
 # longer).  Each phase prints its time.
@@ -41,8 +41,7 @@ phase "the Debian package, packed from build/test and checked unpacked"
 phase_end
 
 phase "unit tests and a play-through under AddressSanitizer and UndefinedBehaviorSanitizer"
-"$root/scripts/build.sh" "$root/build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVEXMO_SANITIZE=address,undefined -DBUILD_TESTING=ON
+"$root/scripts/sanitized_tree.sh"
 # Every report ends the program with an error, leaks at exit included.
 (cd "$root/build/sanitize" &&
   ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \

@@ -6,8 +6,8 @@
 #   2. the Debian package packed from that same tree, checked unpacked;
 #   3. the unit tests (the soak and the memory tests among them) and one
 #      play-through of the real game under AddressSanitizer and
-#      UndefinedBehaviorSanitizer (build/sanitize);
-#   4. every fuzz target for ten seconds (build/fuzz).
+#      UndefinedBehaviorSanitizer, built with clang (build/sanitize);
+#   4. every fuzz target for ten seconds, from that same tree.
 # Seeded tests use fixed seeds, so every run plays the same events;
 # VEXMO_TEST_SEED gives them another (scripts/soak.sh runs new seeds for
 # longer).  Each phase prints its time.
@@ -32,6 +32,13 @@ phase "the suite, in Release with the package's flags, under build/test"
   . "$root/scripts/hardening_flags.sh"
   "$root/scripts/build.sh" "$root/build/test" -DBUILD_TESTING=ON -DVEXMO_BENCH=ON -DVEXMO_INSTALL_BINDIR=games
 )
+# The sanitized tree compiles meanwhile at the lowest priority: the
+# end-to-end tests mostly wait for their X servers, so it takes the cores
+# they leave idle and yields them whenever a test or the game wants one.
+sanitized_log=$(mktemp)
+setsid nice -n 19 "$root/scripts/sanitized_tree.sh" >"$sanitized_log" 2>&1 &
+sanitized_build=$!
+trap 'kill -- -"$sanitized_build" 2>/dev/null; rm -f "$sanitized_log"' EXIT
 (cd "$root/build/test" && ctest --output-on-failure -j"$jobs")
 phase_end
 
@@ -41,8 +48,11 @@ phase "the Debian package, packed from build/test and checked unpacked"
 phase_end
 
 phase "unit tests and a play-through under AddressSanitizer and UndefinedBehaviorSanitizer"
-"$root/scripts/build.sh" "$root/build/sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVEXMO_SANITIZE=address,undefined -DBUILD_TESTING=ON
+if ! wait "$sanitized_build"; then
+  cat "$sanitized_log"
+  echo "test.sh: the sanitized tree did not build" >&2
+  exit 1
+fi
 # Every report ends the program with an error, leaks at exit included.
 (cd "$root/build/sanitize" &&
   ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \

@@ -3,6 +3,7 @@
 // check sees to that at exit) and resident memory does not creep up.
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -26,22 +27,30 @@ class GrowthTest : public MainDlgTest
 protected:
     // Runs step warmUp times, notes resident memory, runs it up to total
     // times and checks that resident memory stayed within the allowance.
+    // Under AddressSanitizer freed memory sits in its quarantine, so resident
+    // memory says nothing there: a few hundred steps give its checks of every
+    // access and its leak check at exit all there is to see.
     template <typename Step>
     void ExpectLevelMemory(const char* what, int warmUp, int total, Step step)
     {
+        m_nSteps = kAddressSanitizer ? std::min(total, warmUp + kSanitizedSteps) : total;
         for (int i = 0; i < warmUp; ++i)
             step(i);
         const long warm = ResidentBytes();
-        for (int i = warmUp; i < total; ++i)
+        for (int i = warmUp; i < m_nSteps; ++i)
             step(i);
         const long after = ResidentBytes();
 
         std::cout << "resident memory after " << warmUp << " " << what << ": " << warm / 1024
-                  << " KiB, after " << total << ": " << after / 1024 << " KiB" << std::endl;
+                  << " KiB, after " << m_nSteps << ": " << after / 1024 << " KiB" << std::endl;
         if (kAddressSanitizer)
             GTEST_SKIP() << "freed memory sits in the sanitizer's quarantine; its leak check runs at exit";
         EXPECT_LE(after - warm, kAllowedGrowth);
     }
+
+    static constexpr int kSanitizedSteps = 500;
+    // How many steps the last ExpectLevelMemory ran.
+    int m_nSteps = 0;
 };
 
 TEST_F(GrowthTest, AThousandSelectionsKeepResidentMemoryLevel)
@@ -51,7 +60,7 @@ TEST_F(GrowthTest, AThousandSelectionsKeepResidentMemoryLevel)
         m_pDlg->SendMessage(WM_COMMAND, ID_LEVEL_FIRST + i % m_pDlg->m_levels.m_nCount, 0);
         PumpWaitingMessages();
     });
-    EXPECT_EQ(m_pauses.size(), 1001u);
+    EXPECT_EQ(m_pauses.size(), static_cast<size_t>(m_nSteps) + 1);
 }
 
 // Enough frames that anything kept per frame crosses the allowance four
@@ -71,7 +80,7 @@ TEST_F(GrowthTest, HoursOfMarqueeKeepResidentMemoryLevel)
     ExpectLevelMemory("marquee frames", 100, kMarqueeFrames, [&panel](int) {
         panel.SendMessage(WM_TIMER, CPanelDlg::TIMER_MARQUEE, 0);
     });
-    EXPECT_GE(paints.Paints(), kMarqueeFrames);
+    EXPECT_GE(paints.Paints(), m_nSteps);
 }
 
 }  // namespace

@@ -3,14 +3,17 @@
 # they show, and the cluster found and checked in them.
 # Sourced after e2e_lib.sh.
 
-# The cluster around a 200 x 160 board with its 141 x 48 panel: the outer
-# left strip's top-left corner is the cluster's, the board stands at (48, 16).
-CLUSTER_W=296
-CLUSTER_H=246
+# The cluster around a 200 x 160 board with its 141 x 48 panel, from the
+# game's layout facts: the outer left strip's top-left corner is the
+# cluster's, and the board stands at (BOARD_IN_X, BOARD_IN_Y) in it.
+BOARD_IN_X=$((2 * (SIDE_W + SIDE_GAP)))
+BOARD_IN_Y=$((BAND_H + BAND_GAP))
+CLUSTER_W=$((200 + 2 * BOARD_IN_X))
+CLUSTER_H=$((2 * BOARD_IN_Y + 160 + PANEL_GAP + 48))
 cluster_areas() {
-  echo "48 16 200 160"
-  echo "48 182 141 48"
-  strip_places 48 16 200 160 48
+  echo "$BOARD_IN_X $BOARD_IN_Y 200 160"
+  echo "$BOARD_IN_X $((BOARD_IN_Y + 160 + PANEL_GAP)) 141 48"
+  strip_places "$BOARD_IN_X" "$BOARD_IN_Y" 200 160 48
 }
 
 # The eight windows on a bare Xvfb of our own, after the shuffle: the
@@ -21,7 +24,7 @@ make_reference() {
   wait_windows 8
   find_board
   wait_solved_then_mixed
-  crop mixed reference $((BOARD_X - 48)) $((BOARD_Y - 16)) "$CLUSTER_W" "$CLUSTER_H"
+  crop mixed reference $((BOARD_X - BOARD_IN_X)) $((BOARD_Y - BOARD_IN_Y)) "$CLUSTER_W" "$CLUSTER_H"
   "$X11PROBE" close "$BOARD_ID"
   wait_game_exit
   kill "$XVFB_PID" 2>/dev/null
@@ -60,22 +63,22 @@ locate_cluster() {
   convert "$WORK/reference.png" -alpha off -depth 8 rgb:"$WORK/reference.rgb"
   convert "$WORK/$1.png" -alpha off -depth 8 rgb:"$WORK/$1.rgb"
   perl -e '
-    my ($shotFile, $refFile, $width, $refWidth) = @ARGV;
+    my ($shotFile, $refFile, $width, $refWidth, $bx, $by) = @ARGV;
     local $/;
     open(my $s, "<:raw", $shotFile) or exit; my $shot = <$s>;
     open(my $r, "<:raw", $refFile) or exit; my $ref = <$r>;
-    # 120 pixels of a board row at (49, y) of the reference.
-    sub row { substr($ref, ($_[0] * $refWidth + 49) * 3, 360) }
+    # 120 pixels of a board row of the reference, just inside the board border.
+    sub row { substr($ref, ($_[0] * $refWidth + $bx + 1) * 3, 360) }
     my $at = -1;
-    while (($at = index($shot, row(17), $at + 1)) >= 0) {
+    while (($at = index($shot, row($by + 1), $at + 1)) >= 0) {
       next if $at % 3;
-      my $x = ($at / 3) % $width - 49; my $y = int($at / 3 / $width) - 17;
+      my $x = ($at / 3) % $width - $bx - 1; my $y = int($at / 3 / $width) - $by - 1;
       my $ok = 1;
-      for my $dy (90, 160) {
-        $ok = 0 if substr($shot, ((($y + $dy) * $width) + $x + 49) * 3, 360) ne row($dy);
+      for my $dy ($by + 74, $by + 144) {
+        $ok = 0 if substr($shot, ((($y + $dy) * $width) + $x + $bx + 1) * 3, 360) ne row($dy);
       }
       if ($ok) { print "$x $y\n"; exit; }
-    }' "$WORK/$1.rgb" "$WORK/reference.rgb" "$size" "$CLUSTER_W"
+    }' "$WORK/$1.rgb" "$WORK/reference.rgb" "$size" "$CLUSTER_W" "$BOARD_IN_X" "$BOARD_IN_Y"
 }
 
 # ---- sway -----------------------------------------------------------------

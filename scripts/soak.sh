@@ -15,7 +15,7 @@ for ((run = 1; run <= runs; run++)); do
   VEXMO_TEST_SEED=$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')
   export VEXMO_TEST_SEED
   echo "== run $run of $runs: VEXMO_TEST_SEED=$VEXMO_TEST_SEED"
-  (cd "$build" && ctest --output-on-failure -j2 --timeout 3600 -R '^(soak_test|e2e_random_openbox)$') || {
+  (cd "$build" && ctest --output-on-failure -j2 --timeout 3600 -R '^(soak_test|soak_test_part2|e2e_random_openbox)$') || {
     echo "soak.sh: replay with VEXMO_TEST_SEED=$VEXMO_TEST_SEED VEXMO_SOAK_EVENTS=$VEXMO_SOAK_EVENTS VEXMO_E2E_EVENTS=$VEXMO_E2E_EVENTS" >&2
     failed=1
   }

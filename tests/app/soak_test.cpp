@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <map>
@@ -40,6 +41,19 @@ int EventsFromEnvironment()
 {
     const char* text = std::getenv("VEXMO_SOAK_EVENTS");
     return text ? std::atoi(text) : kDefaultEvents;
+}
+
+// The suite spreads the run over the cores: with VEXMO_SOAK_PART=k/n this
+// is part k of n, which plays a share of the events from a seed of its own
+// (the seed plus k - 1), so the parts together play as many as one run.
+void ApplyPartFromEnvironment(std::uint64_t* pSeed, int* pCount)
+{
+    const char* text = std::getenv("VEXMO_SOAK_PART");
+    int k = 0, n = 0;
+    if (!text || std::sscanf(text, "%d/%d", &k, &n) != 2 || n < 1 || k < 1 || k > n)
+        return;
+    *pSeed += static_cast<std::uint64_t>(k - 1);
+    *pCount /= n;
 }
 
 LPARAM PointParam(int x, int y)
@@ -430,8 +444,9 @@ protected:
 
 TEST_F(SoakTest, RandomPlayKeepsEveryRule)
 {
-    const std::uint64_t seed = SeedFromEnvironment();
-    const int count = EventsFromEnvironment();
+    std::uint64_t seed = SeedFromEnvironment();
+    int count = EventsFromEnvironment();
+    ApplyPartFromEnvironment(&seed, &count);
     std::cout << "soak: seed " << seed << ", " << count << " events\n"
               << "replay: VEXMO_SOAK_SEED=" << seed << " VEXMO_SOAK_EVENTS=" << count << std::endl;
     m_random = CSoakRandom(seed);

@@ -68,7 +68,13 @@ QPoint CClusterHost::Origin() const
 
 QList<CFrameWidget*> CClusterHost::Areas() const
 {
-    return findChildren<CFrameWidget*>(Qt::FindDirectChildrenOnly);
+    // The frames are plain widgets to Qt's meta-object system (newer Qt
+    // refuses to look them up by type), so the children are sorted here.
+    QList<CFrameWidget*> areas;
+    for (QObject* child : children())
+        if (auto* area = dynamic_cast<CFrameWidget*>(child))
+            areas.append(area);
+    return areas;
 }
 
 void CClusterHost::Adopt(CFrameWidget* area, const QRect& place)

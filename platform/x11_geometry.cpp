@@ -63,6 +63,19 @@ QRect ToNative(const QWidget* frame, const QRect& logical)
     return LogicalToNative(logical, origin, factor);
 }
 
+// Asks the server for a window's geometry, in server pixels.
+void Request(xcb_window_t w, const QRect& native)
+{
+    xcb_connection_t* c = X11Connection();
+    const uint32_t values[] = {static_cast<uint32_t>(native.x()), static_cast<uint32_t>(native.y()),
+                               static_cast<uint32_t>(native.width()), static_cast<uint32_t>(native.height())};
+    xcb_configure_window(c, w,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    xcb_flush(c);
+}
+
 // Keeps the records from the notifications the server sends for the game's
 // top-level windows.  The toolkit would ask the server where a window stands
 // at each real notification and then for its frame margins; one that only
@@ -99,18 +112,6 @@ private:
     {
         static const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(X11Connection())).data->root;
         return root;
-    }
-
-    static void Request(xcb_window_t w, const QRect& native)
-    {
-        xcb_connection_t* c = X11Connection();
-        const uint32_t values[] = {static_cast<uint32_t>(native.x()), static_cast<uint32_t>(native.y()),
-                                   static_cast<uint32_t>(native.width()), static_cast<uint32_t>(native.height())};
-        xcb_configure_window(c, w,
-                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
-                                 XCB_CONFIG_WINDOW_HEIGHT,
-                             values);
-        xcb_flush(c);
     }
 
     static bool OnConfigure(xcb_configure_notify_event_t* e, bool bSynthetic)
@@ -270,8 +271,7 @@ void NoteX11Request(const QWidget* frame, const QRect& logical)
 
 void ResendX11Geometry(const QWidget* frame, const QRect& logical)
 {
-    xcb_connection_t* c = X11Connection();
-    if (!frame || !c || !frame->internalWinId())
+    if (!frame || !X11Connection() || !frame->internalWinId())
         return;
     const QRect native = ToNative(frame, logical);
     const auto w = static_cast<xcb_window_t>(frame->internalWinId());
@@ -280,11 +280,5 @@ void ResendX11Geometry(const QWidget* frame, const QRect& logical)
     if (std::find(place.asked.begin(), place.asked.end(), native) != place.asked.end())
         return;
     NoteAsked(place, native);
-    const uint32_t values[] = {static_cast<uint32_t>(native.x()), static_cast<uint32_t>(native.y()),
-                               static_cast<uint32_t>(native.width()), static_cast<uint32_t>(native.height())};
-    xcb_configure_window(c, w,
-                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
-                             XCB_CONFIG_WINDOW_HEIGHT,
-                         values);
-    xcb_flush(c);
+    Request(w, native);
 }

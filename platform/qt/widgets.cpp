@@ -11,6 +11,7 @@
 #include "platform/message_queue.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
+#include "platform/screen_settle.h"
 #include "platform/x11_geometry.h"
 
 namespace {
@@ -118,6 +119,7 @@ void CClientWidget::paintEvent(QPaintEvent* e)
     CWindowHandle* h = m_pHandle;
     if (!h)
         return;
+    SettleOnScreen(window());
     if (!h->bPresentOnly || !h->presentRect.contains(e->rect())) {
         h->paintRect = e->rect();
         const bool wasPresenting = h->bPresentOnly;
@@ -258,6 +260,7 @@ void CFrameWidget::paintEvent(QPaintEvent*)
 {
     if (!m_pHandle)
         return;
+    SettleOnScreen(this);
     QPainter p(this);
     const QRect r = rect();
     const CRect& in = m_pHandle->insets;

@@ -73,6 +73,19 @@ QRect ToNative(const QWidget* frame, const QRect& logical)
     return LogicalToNative(logical, origin, factor);
 }
 
+// Asks the server for a window's geometry, in server pixels.
+void Request(xcb_window_t w, const QRect& native)
+{
+    xcb_connection_t* c = X11Connection();
+    const uint32_t values[] = {static_cast<uint32_t>(native.x()), static_cast<uint32_t>(native.y()),
+                               static_cast<uint32_t>(native.width()), static_cast<uint32_t>(native.height())};
+    xcb_configure_window(c, w,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    xcb_flush(c);
+}
+
 // Keeps the records from the notifications the server sends for the game's
 // top-level windows.  The toolkit would ask the server where a window stands
 // at each real notification and then for its frame margins; one that only
@@ -120,6 +133,11 @@ private:
             return false;
         CServerPlace& place = Places()[e->window];
         const QRect believed = ToNative(frame, frame->geometry());
+        // The layout was made around where the windows were asked to stand;
+        // one placed elsewhere at its mapping would stand apart from it.
+        QRect again;
+        if (AskAgainAtFirstPlacement(place, QRect(e->x, e->y, e->width, e->height), bSynthetic, &again))
+            Request(e->window, again);
         if (!ApplyConfigure(place, QRect(e->x, e->y, e->width, e->height), bSynthetic, believed,
                             std::chrono::steady_clock::now()))
             return true;
@@ -165,6 +183,19 @@ bool ApplyConfigure(CServerPlace& place, const QRect& reported, bool bSynthetic,
         return false;
     // The window manager decided otherwise: what is still asked will not come.
     place.asked.clear();
+    return true;
+}
+
+bool AskAgainAtFirstPlacement(CServerPlace& place, const QRect& reported, bool bSynthetic, QRect* pNative)
+{
+    // Only a synthetic report of a window in a frame gives its place on the
+    // root; the first such is the window manager's placement at mapping.
+    if (!bSynthetic || !place.bReparented || place.bManagerPlaced)
+        return false;
+    place.bManagerPlaced = true;
+    if (place.asked.empty() || place.asked.back() == reported)
+        return false;
+    *pNative = place.asked.back();
     return true;
 }
 
@@ -259,8 +290,7 @@ void NoteX11Request(const QWidget* frame, const QRect& logical)
 
 void ResendX11Geometry(const QWidget* frame, const QRect& logical)
 {
-    xcb_connection_t* c = X11Connection();
-    if (!frame || !c || !frame->internalWinId())
+    if (!frame || !X11Connection() || !frame->internalWinId())
         return;
     const QRect native = ToNative(frame, logical);
     const auto w = static_cast<xcb_window_t>(frame->internalWinId());
@@ -269,11 +299,5 @@ void ResendX11Geometry(const QWidget* frame, const QRect& logical)
     if (std::find(place.asked.begin(), place.asked.end(), native) != place.asked.end())
         return;
     NoteAsked(place, native);
-    const uint32_t values[] = {static_cast<uint32_t>(native.x()), static_cast<uint32_t>(native.y()),
-                               static_cast<uint32_t>(native.width()), static_cast<uint32_t>(native.height())};
-    xcb_configure_window(c, w,
-                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
-                             XCB_CONFIG_WINDOW_HEIGHT,
-                         values);
-    xcb_flush(c);
+    Request(w, native);
 }

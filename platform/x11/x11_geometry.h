@@ -29,6 +29,7 @@ struct CServerPlace
     bool bHeld = false;
     QRect held;
     std::chrono::steady_clock::time_point heldSince;
+    bool bManagerPlaced = false;  // the window manager has placed it in its frame
 };
 
 // How long a report that contradicts the program's request is held.
@@ -41,6 +42,13 @@ inline constexpr std::chrono::milliseconds kSettleTime{150};
 // asked for nor already believes (believed: the toolkit's idea, native).
 bool ApplyConfigure(CServerPlace& place, const QRect& reported, bool bSynthetic, const QRect& believed,
                     std::chrono::steady_clock::time_point now);
+
+// The geometry to ask for again when a window manager's report is its first
+// placement of the window in its frame and puts it elsewhere than last
+// asked (i3 puts a new window 2 pixels right and 18 down of the asked
+// place, and exactly where a later request says); false otherwise.  Call
+// before ApplyConfigure.
+bool AskAgainAtFirstPlacement(CServerPlace& place, const QRect& reported, bool bSynthetic, QRect* pNative);
 
 // The record's place at a given time, if it has one.
 bool RecordedPlace(CServerPlace& place, std::chrono::steady_clock::time_point now, QRect* pNative);

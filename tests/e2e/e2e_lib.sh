@@ -298,14 +298,10 @@ wait_solved_then_mixed() {
     [ "$(marquee_pixels mixed)" -eq 0 ] && break
   done
   [ "$(marquee_pixels mixed)" -eq 0 ] || fail "the marquee still runs after the shuffle"
-  # Under a compositor the screen follows the windows' pictures.  Mutter on
-  # software GL now and then leaves a part of the panel's repaint off the
-  # screen while the window holds the new pixels (a later repaint around
-  # that part brings it), so the panel on screen is reported here, not
-  # judged: a known fault still open.  What once kept a picture off the
-  # screen for good, a window offering the sync protocol, is checked on the
-  # windows themselves; mutter_screen_e2e.sh compares the board on screen
-  # (out of the suite while the same fault stands).
+  # Under a compositor the screen follows the windows' pictures: the panel
+  # on screen hides the marquee too, a little later than the panel itself
+  # (mutter may miss the last repaints of a quick run, which the game then
+  # shows anew).  mutter_screen_e2e.sh compares the board on screen.
   if [ "${WINDOW_PIXELS:-0}" = 1 ]; then
     local waited=0
     while [ "$(marquee_pixels mixed screen)" -ne 0 ] && [ "$waited" -lt 30 ]; do
@@ -314,7 +310,7 @@ wait_solved_then_mixed() {
       waited=$((waited + 1))
     done
     [ "$(marquee_pixels mixed screen)" -eq 0 ] ||
-      echo "note: the compositor still shows the hidden marquee $waited tries after the shuffle"
+      fail "$WM: the screen still shows the marquee $waited tries after the panel hid it"
   fi
   # The shuffle shows a hundred passes one after the other: it is over once
   # the board has held still for two seconds and three looks (a loaded

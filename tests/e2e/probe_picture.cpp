@@ -170,21 +170,25 @@ void PrintCells(const CPicture& pic, int cols, int rows)
 }
 
 // The board and the panel among the game's windows: the panel stands right
-// under the board, left-aligned, 6 pixels apart (12 on a 2x screen).
+// under the board, left-aligned, 6 pixels apart (12 on a 2x screen).  A
+// window manager that widens the strips (i3, to 75 x 50) can make the inner
+// left strip and the bottom bar stand so too; the board is the larger.
 bool FindBoardAndPanel(const CProbe& probe, pid_t pid, Window& board, Window& panel)
 {
     std::vector<CWindowInfo> all = probe.ListWindows(pid);
+    long largest = 0;
     for (const CWindowInfo& b : all)
         for (const CWindowInfo& p : all) {
             const int gap = p.y - (b.y + b.h);
+            const long area = static_cast<long>(b.w) * b.h;
             if (&b != &p && !b.overrideRedirect && !p.overrideRedirect && b.x == p.x &&
-                (gap == 6 || gap == 12) && b.w > 16 && b.h > 10) {
+                (gap == 6 || gap == 12) && b.w > 16 && b.h > 10 && area > largest) {
                 board = b.id;
                 panel = p.id;
-                return true;
+                largest = area;
             }
         }
-    return false;
+    return largest > 0;
 }
 
 // catch-solved SECONDS PID screen|windows OUT

@@ -3,9 +3,9 @@
 # a player has: the board says its size is fixed, so i3 floats it at its own
 # size instead of tiling it; the panel stands under it, and dragging a strip
 # moves the board by the mouse's way.  i3 frames each floating window on
-# its own (a border and title bar it may or may not draw, every window at
-# least 75 x 50), so the board and the panel are found by their sizes, not
-# by the cluster's shape.
+# its own (a little off the asked place, at least 75 x 50, until the game
+# asks again), so the board and the panel are found by their sizes, not by
+# the cluster's shape.
 # Usage: tiling_wm_e2e.sh <vexmo> <x11probe>
 set -u
 VEXMO=$1

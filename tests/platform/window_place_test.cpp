@@ -111,6 +111,32 @@ TEST(WindowPlaceTest, AFirstReportAwayFromTheRequestIsHeldUntilConfirmedOrOld)
     EXPECT_EQ(recorded, corner);
 }
 
+TEST(WindowPlaceTest, AWindowPlacedElsewhereAtItsMappingIsAskedAgainOnce)
+{
+    // i3 frames a new window 2 pixels right and 18 down of where it was asked.
+    const QRect asked(60, 65, 200, 160), framed = asked.translated(2, 18);
+    QRect again;
+
+    CServerPlace place;
+    NoteAsked(place, asked);
+    place.bReparented = true;
+    // A real report from inside the frame tells no place.
+    EXPECT_FALSE(AskAgainAtFirstPlacement(place, QRect(0, 0, 200, 160), false, &again));
+    ASSERT_TRUE(AskAgainAtFirstPlacement(place, framed, true, &again));
+    EXPECT_EQ(again, asked);
+    // Later reports are the window manager's answers: never asked again.
+    EXPECT_FALSE(AskAgainAtFirstPlacement(place, framed, true, &again));
+
+    // Placed where asked, or never asked: nothing to ask.
+    CServerPlace exact;
+    NoteAsked(exact, asked);
+    exact.bReparented = true;
+    EXPECT_FALSE(AskAgainAtFirstPlacement(exact, asked, true, &again));
+    CServerPlace unasked;
+    unasked.bReparented = true;
+    EXPECT_FALSE(AskAgainAtFirstPlacement(unasked, framed, true, &again));
+}
+
 TEST(WindowPlaceTest, ScalingIsAroundTheScreensOrigin)
 {
     // A second monitor at 2x whose left edge is at 1024 in both kinds of pixels.

@@ -141,7 +141,10 @@ private:
         if (!ApplyConfigure(place, QRect(e->x, e->y, e->width, e->height), bSynthetic, believed,
                             std::chrono::steady_clock::now()))
             return true;
-        TellMoved(frame);
+        // Only a new place is a move; a new size alone (a tiling window
+        // manager's minimum) is not.
+        if (place.native.topLeft() != believed.topLeft())
+            TellMoved(frame);
         e->response_type |= 0x80;
         e->x = static_cast<int16_t>(place.native.x());
         e->y = static_cast<int16_t>(place.native.y());

@@ -69,7 +69,7 @@ bool X11FrameGeometry(const QWidget* frame, QRect* pLogical);
 // Tells the record that the widget is about to be given this geometry.
 void NoteX11Request(const QWidget* frame, const QRect& logical);
 // Called, after the event at hand, for a top-level widget that the server
-// reports somewhere the program did not ask for (a window manager held it
+// reports at a place the program did not ask for (a window manager held it
 // back or moved it); the toolkit does not always say so itself.
 void SetX11MovedHandler(void (*handler)(QWidget* frame));
 // Asks the server for the geometry although the toolkit believes the window

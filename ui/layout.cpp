@@ -6,6 +6,8 @@
 
 void LayoutWindows(CWnd& mainWnd, CWnd& panel, CStripDlg* pStrips, int boardWidth, int boardHeight)
 {
+    // A new layout is no answer to the last drag.
+    g_windowGroup.StopSettling();
     CRect mainRect;
     mainWnd.GetWindowRect(&mainRect);
     CRect panelRect;

@@ -19,6 +19,7 @@ void CStripDlg::OnLButtonDown(UINT nFlags, CPoint point)
     m_pressOnScreen = point;
     ClientToScreen(&m_pressOnScreen);
     m_boardAtPress = g_windowGroup.Origin();
+    g_windowGroup.StopSettling();
     m_bDragging = 1;
     SetCapture();
     // Holding the focus is what lets a switch to another window end the drag.
@@ -46,6 +47,9 @@ void CStripDlg::OnLButtonUp(UINT nFlags, CPoint point)
     if (m_bDragging) {
         const CPoint board = g_windowGroup.Origin();
         g_windowGroup.PlaceAll(board.x, board.y);
+        // A window the window manager keeps elsewhere, near a screen edge,
+        // takes the cluster along once the manager says so.
+        g_windowGroup.Settle();
     }
     m_bDragging = 0;
     ReleaseCapture();
@@ -61,6 +65,12 @@ void CStripDlg::OnKillFocus(CWnd* pNewWnd)
         m_bDragging = 0;
         ReleaseCapture();
     }
+}
+
+void CStripDlg::OnMove(int x, int y)
+{
+    CDialog::OnMove(x, y);
+    g_windowGroup.WindowMoved(this);
 }
 
 void CStripDlg::OnClose()

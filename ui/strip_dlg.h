@@ -35,5 +35,6 @@ protected:
     void OnMouseMove(UINT nFlags, CPoint point) override;
     void OnLButtonUp(UINT nFlags, CPoint point) override;
     void OnKillFocus(CWnd* pNewWnd) override;
+    void OnMove(int x, int y) override;
     void OnClose() override;
 };

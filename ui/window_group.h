@@ -30,6 +30,14 @@ public:
     // place relative to it, in list order.  A window that already stands
     // there is left alone.
     void PlaceAll(int x, int y);
+    // After a placement that the window manager answers in its own time:
+    // from now on a window of the group that it holds back from its place
+    // (WindowMoved) moves the whole cluster so that every window can stand
+    // where it belongs.  Ends at StopSettling or after a few such moves.
+    void Settle();
+    void StopSettling();
+    // A window of the group has moved (its WM_MOVE).
+    void WindowMoved(CWnd* pWnd);
     // Empties the group (deleting owned windows), as destruction does.
     void Clear();
 
@@ -37,6 +45,15 @@ public:
     CWindowGroup* m_pNext = nullptr;
     bool m_bOwned = false;
     CRect m_place; // relative to the board's top-left corner
+
+private:
+    // Kept in the head: where the last placement put the board, and the
+    // settling after it.
+    CPoint m_origin;
+    bool m_bPlacing = false;
+    bool m_bSettling = false;
+    int m_nCorrections = 0;
+    CPoint m_corrected; // the sum of the settling's moves so far
 };
 
 extern CWindowGroup g_windowGroup;

@@ -102,6 +102,9 @@ protected:
     virtual void OnMouseMove(UINT nFlags, CPoint point);
     virtual void OnSetFocus(CWnd* pOldWnd);
     virtual void OnKillFocus(CWnd* pNewWnd);
+    // A top-level window moved, by the program or by the window system: x, y
+    // is where its client area now starts on the screen.
+    virtual void OnMove(int x, int y);
     virtual void OnClose();
     virtual void OnDestroy();
     virtual void OnContextMenu(CWnd* pWnd, CPoint point);

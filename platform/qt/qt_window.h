@@ -117,6 +117,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void moveEvent(QMoveEvent* e) override; // frame_move.cpp
 
 private:
     QRect CaptionRect() const;

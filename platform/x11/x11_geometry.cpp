@@ -86,6 +86,24 @@ void Request(xcb_window_t w, const QRect& native)
     xcb_flush(c);
 }
 
+void (*g_movedHandler)(QWidget*) = nullptr;
+
+// The handler runs from the event loop, not inside the filter: it may move
+// windows, which the toolkit must not be asked to do in mid-event.
+void TellMoved(QWidget* frame)
+{
+    if (!g_movedHandler)
+        return;
+    QPointer<QWidget> guard(frame);
+    QMetaObject::invokeMethod(
+        frame,
+        [guard] {
+            if (guard && g_movedHandler)
+                g_movedHandler(guard);
+        },
+        Qt::QueuedConnection);
+}
+
 // Keeps the records from the notifications the server sends for the game's
 // top-level windows.  The toolkit would ask the server where a window stands
 // at each real notification and then for its frame margins; one that only
@@ -128,7 +146,7 @@ private:
     {
         if (e->event != e->window)
             return false;
-        const QWidget* frame = FrameOfWindow(e->window);
+        QWidget* frame = FrameOfWindow(e->window);
         if (!frame)
             return false;
         CServerPlace& place = Places()[e->window];
@@ -141,6 +159,10 @@ private:
         if (!ApplyConfigure(place, QRect(e->x, e->y, e->width, e->height), bSynthetic, believed,
                             std::chrono::steady_clock::now()))
             return true;
+        // Only a new place is a move; a new size alone (a tiling window
+        // manager's minimum) is not.
+        if (place.native.topLeft() != believed.topLeft())
+            TellMoved(frame);
         e->response_type |= 0x80;
         e->x = static_cast<int16_t>(place.native.x());
         e->y = static_cast<int16_t>(place.native.y());
@@ -286,6 +308,11 @@ void NoteX11Request(const QWidget* frame, const QRect& logical)
     if (!frame || !X11Connection() || !frame->internalWinId())
         return;
     NoteAsked(Places()[static_cast<xcb_window_t>(frame->internalWinId())], ToNative(frame, logical));
+}
+
+void SetX11MovedHandler(void (*handler)(QWidget* frame))
+{
+    g_movedHandler = handler;
 }
 
 void ResendX11Geometry(const QWidget* frame, const QRect& logical)

@@ -76,6 +76,10 @@ void ForgetX11Geometry(QWidget* frame);
 bool X11FrameGeometry(const QWidget* frame, QRect* pLogical);
 // Tells the record that the widget is about to be given this geometry.
 void NoteX11Request(const QWidget* frame, const QRect& logical);
+// Called, after the event at hand, for a top-level widget that the server
+// reports at a place the program did not ask for (a window manager held it
+// back or moved it); the toolkit does not always say so itself.
+void SetX11MovedHandler(void (*handler)(QWidget* frame));
 // Asks the server for the geometry although the toolkit believes the window
 // stands there already (a window manager clamped or refused the move).
 void ResendX11Geometry(const QWidget* frame, const QRect& logical);

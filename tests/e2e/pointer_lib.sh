@@ -51,37 +51,44 @@ wait_board_at() {
 }
 
 # expect_exact_layout <what>: every strip stands exactly where the layout
-# puts it around the board, except where a window manager may hold it back:
-# a place not wholly on the screen, or, with MIN_VISIBLE set (xfwm4: 29), a
-# place with fewer pixels than that right of the screen's left edge or
-# below its top edge.
+# puts it around the board, except a place not wholly on the screen, which a
+# window manager may hold back.  A window manager answers the release of a
+# drag in its own time, and the game answers a window held back by moving
+# the cluster, so this waits up to 3 s for the cluster to stand exactly.
 expect_exact_layout() {
-  local what=$1 L T W H Ph rect actual
+  local miss=
+  for _ in $(seq 60); do
+    miss=$(exact_layout_miss) && return 0
+    sleep 0.05
+  done
+  fail "$WM, $1: $miss"
+}
+
+# Prints what stands elsewhere than the layout puts it, and fails; quiet
+# when every window stands exactly.
+exact_layout_miss() {
+  local L T W H Ph rect actual
   read -r L T W H <<<"$(geometry_of "$BOARD_ID")"
   read -r _ _ _ Ph <<<"$(geometry_of "$PANEL_ID")"
   actual=$(for s in $(strip_ids); do geometry_of "$s"; done)
   while read -r rect; do
     grep -qx -- "$rect" <<<"$actual" && continue
     # shellcheck disable=SC2086
-    set -- $rect
-    on_screen "$@" || continue
-    if [ -n "${MIN_VISIBLE:-}" ] && { [ $(($1 + $3)) -lt "$MIN_VISIBLE" ] || [ $(($2 + $4)) -lt "$MIN_VISIBLE" ]; }; then
-      continue
-    fi
-    fail "$WM, $what: no strip at $rect; strips at: $(tr '\n' ';' <<<"$actual") (board $L $T)"
+    on_screen $rect || continue
+    echo "no strip at $rect; strips at: $(tr '\n' ';' <<<"$actual") (board $L $T)"
+    return 1
   done < <(strip_places "$L" "$T" "$W" "$H" "$Ph")
   read -r rect <<<"$(geometry_of "$PANEL_ID")"
   # shellcheck disable=SC2086
   set -- $rect
   if [ "$1 $2" != "$L $((T + H + PANEL_GAP))" ] && on_screen "$L" $((T + H + PANEL_GAP)) "$3" "$4"; then
-    fail "$WM, $what: the panel is at $rect, not under the board at $L $T"
+    echo "the panel is at $rect, not under the board at $L $T"
+    return 1
   fi
 }
 
 # drags_past_edges_by_bars: drags_past_the_edges, pressing the top bar and
-# the inner right strip, which stand where the layout puts them under every
-# window manager (xfwm4 keeps the outer left strip 29 pixels from the left
-# edge when it moves it).
+# the inner right strip.
 drags_past_edges_by_bars() {
   local top inner_right start
   start=$(geometry_of "$BOARD_ID")
@@ -90,11 +97,13 @@ drags_past_edges_by_bars() {
   [ -n "$top" ] && [ -n "$inner_right" ] || fail "$WM: strips not found around the board"
   drag_strip "$top" 0 -150
   expect_exact_layout "released past the top edge"
+  expect_no_strip_over_board "released past the top edge"
   drag_strip "$top" 0 150
   expect_exact_layout "brought back from the top edge"
   pass "$WM: a drag past the top edge and back leaves the cluster whole (board $start -> $(geometry_of "$BOARD_ID"))"
   drag_strip "$inner_right" -210 0
   expect_exact_layout "released past the left edge"
+  expect_no_strip_over_board "released past the left edge"
   drag_strip "$inner_right" 210 0
   expect_exact_layout "brought back from the left edge"
   pass "$WM: a drag past the left edge and back leaves the cluster whole (board at $(geometry_of "$BOARD_ID"))"

@@ -69,6 +69,31 @@ expect_cluster_whole() {
   echo "$unmatched"
 }
 
+# The strips that cover a pixel of the board or the panel, "id x y" each;
+# nothing when none does.
+strips_over_board() {
+  windows | awk -v b="$BOARD_ID" -v p="$PANEL_ID" '
+    { id[NR] = $1; x[NR] = $2; y[NR] = $3; w[NR] = $4; h[NR] = $5; if ($1 == b) bi = NR; if ($1 == p) pi = NR }
+    END { for (i = 1; i <= NR; i++) if (i != bi && i != pi) for (k = 0; k < 2; k++) {
+            j = k ? pi : bi
+            if (x[i] < x[j] + w[j] && x[j] < x[i] + w[i] && y[i] < y[j] + h[j] && y[j] < y[i] + h[i])
+              print id[i], x[i], y[i], (k ? "over the panel" : "over the board") } }'
+}
+
+# expect_no_strip_over_board <what>: after a drag past a screen edge no
+# strip lies across the board or the panel, however the window manager held
+# the strips back (polled up to 3 s: the game answers a held strip by moving
+# the cluster once the window manager has said where it put it).
+expect_no_strip_over_board() {
+  local over=
+  for _ in $(seq 60); do
+    over=$(strips_over_board)
+    [ -z "$over" ] && { pass "$WM, $1: no strip over the board or the panel"; return 0; }
+    sleep 0.05
+  done
+  fail "$WM, $1: strips over the board or the panel: $(tr '\n' ';' <<<"$over") (board $(geometry_of "$BOARD_ID"))"
+}
+
 # cluster_settles <what> [0]: polls up to 10 s until the cluster is whole
 # (with 0: and no window held back); prints how many are held back, or says
 # what is wrong when the time is up.
@@ -122,6 +147,7 @@ drags_past_the_edges() {
   # Up until the top bar would stand far above the screen, released there.
   drag_strip "$outer_left" 0 -150
   held=$(cluster_settles "released past the top edge") || exit 1
+  expect_no_strip_over_board "released past the top edge"
   drag_strip "$outer_left" 0 150
   held=$(cluster_settles "brought back from the top edge" 0) || exit 1
   [ "$held" -eq 0 ] || fail "$WM: $held windows still held back after the drag back from the top edge"
@@ -131,6 +157,7 @@ drags_past_the_edges() {
   # Left until the left strips would stand off the screen, released there.
   drag_strip "$inner_right" -210 0
   held=$(cluster_settles "released past the left edge") || exit 1
+  expect_no_strip_over_board "released past the left edge"
   drag_strip "$inner_right" 210 0
   held=$(cluster_settles "brought back from the left edge" 0) || exit 1
   [ "$held" -eq 0 ] || fail "$WM: $held windows still held back after the drag back from the left edge"

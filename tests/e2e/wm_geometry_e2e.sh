@@ -13,8 +13,6 @@ X11PROBE=$2
 
 start_xvfb
 start_wm "$3"
-# xfwm4 keeps 29 pixels of every window it moves on the screen.
-case $3 in xfwm4*) MIN_VISIBLE=29 ;; esac
 
 # The windows' own pixels tell the game's state, a screenshot costs more.
 WINDOW_PIXELS=1
@@ -48,8 +46,13 @@ drag_strip "$(strip_at $(strip_offset 3 "$BOARD_W" "$BOARD_H"))" 15 -9
 expect_exact_layout "after a drag by 15 -9"
 [ "$(geometry_of "$BOARD_ID" | cut -d' ' -f1,2)" = "75 56" ] || fail "$WM: the board stands at $(geometry_of "$BOARD_ID") after a drag by 15 -9"
 drag_strip "$(strip_at $(strip_offset 3 "$BOARD_W" "$BOARD_H"))" -15 9
-[ "$(geometry_of "$BOARD_ID" | cut -d' ' -f1,2)" = "60 65" ] || fail "$WM: the board stands at $(geometry_of "$BOARD_ID") after the drag back"
+# xfwm4 keeps 29 pixels of a window it moves right of the left edge: the
+# outer left strip cannot go back to x = 12 (12 + 16 < 29) and stands at 13,
+# so the game moves the cluster a pixel right to keep it whole.
+back_at="60 65"
+case $WM in xfwm4*) back_at="61 65" ;; esac
 expect_exact_layout "after the drag back"
+[ "$(geometry_of "$BOARD_ID" | cut -d' ' -f1,2)" = "$back_at" ] || fail "$WM: the board stands at $(geometry_of "$BOARD_ID") after the drag back"
 pass "$WM: a drag by 15 -9 and back moves the cluster whole"
 
 drags_past_edges_by_bars

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -147,4 +148,38 @@ TEST(WindowPlaceTest, ScalingIsAroundTheScreensOrigin)
     EXPECT_EQ(LogicalToNative(logical, origin, 2.0), native);
     // One screen at the origin: the same as dividing.
     EXPECT_EQ(NativeToLogical(QRect(120, 130, 400, 320), QPoint(), 2.0), QRect(60, 65, 200, 160));
+}
+
+namespace {
+
+class CMoveRecordingDlg : public CDialog
+{
+public:
+    std::vector<CPoint> m_moves;
+
+protected:
+    void OnMove(int x, int y) override { m_moves.emplace_back(x, y); }
+};
+
+} // namespace
+
+TEST(WindowPlaceTest, AMoveTellsTheWindowWhereItsClientAreaNowStands)
+{
+    CMoveRecordingDlg dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(&kFramed));
+    PumpWaitingMessages();
+    dlg.m_moves.clear();
+    dlg.MoveWindow(100, 80, 60, 40, TRUE);
+    ASSERT_FALSE(dlg.m_moves.empty());
+    EXPECT_EQ(dlg.m_moves.back(), CPoint(101, 81)); // inside the 1-pixel border
+    dlg.m_moves.clear();
+    dlg.MoveWindow(-30, 500, 60, 40, TRUE);
+    ASSERT_EQ(dlg.m_moves.size(), 1u);
+    EXPECT_EQ(dlg.m_moves.back(), CPoint(-29, 501));
+    // Only a new size: whatever is said, the place is the same.
+    dlg.m_moves.clear();
+    dlg.MoveWindow(-30, 500, 80, 50, TRUE);
+    for (const CPoint& p : dlg.m_moves)
+        EXPECT_EQ(p, CPoint(-29, 501));
+    dlg.DestroyWindow();
 }

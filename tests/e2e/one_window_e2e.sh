@@ -53,12 +53,24 @@ take_shot() {
 }
 
 # The picture settles once the shuffle is over: then every area matches.
-where= left=-1
+where= left=-1 shots_missed=0
 for _ in $(seq 150); do
   kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended: $(tail -n 3 "$WORK/game.log")"
   [ "$DESKTOP" = weston ] && weston_alive
   rect=$(host_rect)
-  take_shot game || { sleep 0.1; continue; }
+  if ! take_shot game; then
+    # A desktop with no game window still screenshots; one that fails every
+    # time cannot be looked at here (Debian 13's headless sway refuses grim
+    # its output): that is said in one line and the test is skipped.
+    shots_missed=$((shots_missed + 1))
+    if [ "$shots_missed" -ge 5 ]; then
+      echo "SKIP: $DESKTOP ($ROUTE) takes no screenshot here: $(tail -n 1 "$WORK/shot.err" 2>/dev/null)"
+      exit 77
+    fi
+    sleep 0.1
+    continue
+  fi
+  shots_missed=0
   if [ -n "$rect" ]; then
     read -r HX HY HW HH <<<"$rect"
     where="$HX $HY"

@@ -144,7 +144,7 @@ sway_windows_count() {
   swaymsg -r -t get_tree | jq --argjson pid "$GAME_PID" '[.. | objects | select(.pid? == $pid)] | length'
 }
 
-sway_shot() { WAYLAND_DISPLAY="$WAYLAND_SOCKET_PATH" grim "$WORK/$1.png"; }
+sway_shot() { WAYLAND_DISPLAY="$WAYLAND_SOCKET_PATH" grim "$WORK/$1.png" 2>"$WORK/shot.err"; }
 
 # ---- weston ---------------------------------------------------------------
 
@@ -187,7 +187,7 @@ weston_alive() {
 
 weston_shot() {
   rm -rf "$WORK/shots" && mkdir "$WORK/shots"
-  (cd "$WORK/shots" && WAYLAND_DISPLAY="$WESTON_SOCKET" timeout 10 weston-screenshooter) >/dev/null 2>&1
+  (cd "$WORK/shots" && WAYLAND_DISPLAY="$WESTON_SOCKET" timeout 10 weston-screenshooter) >"$WORK/shot.err" 2>&1
   local taken
   taken=$(ls "$WORK"/shots/*.png 2>/dev/null | head -n1)
   [ -n "$taken" ] && mv "$taken" "$WORK/$1.png"

@@ -24,8 +24,14 @@ for pair in "Package=vexmo" "Version=$version" "Architecture=amd64" "Section=gam
   [ "$(field "${pair%%=*}")" = "${pair#*=}" ] || fail "control field ${pair%%=*} is '$(field "${pair%%=*}")', not '${pair#*=}'"
 done
 depends=$(field Depends)
+# Debian 13 renamed some libraries for 64-bit time (libqt6core6t64): either
+# name is the library.
 for dep in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 fonts-dejavu-core; do
-  [[ ", $depends," == *", $dep "* || ", $depends," == *", $dep,"* ]] || fail "Depends lacks $dep: $depends"
+  found=
+  for name in "$dep" "${dep}t64"; do
+    [[ ", $depends," == *", $name "* || ", $depends," == *", $name,"* ]] && found=1
+  done
+  [ -n "$found" ] || fail "Depends lacks $dep: $depends"
 done
 [ "$status" -ne 0 ] || echo "ok - control: vexmo $version amd64, section games, Depends: $depends"
 

@@ -53,6 +53,8 @@ bool WindowManagerRuns(xcb_connection_t* c)
 }
 
 // A Wayland compositor places XWayland's windows only after they are mapped.
+// XWayland names itself by an extension only from version 23.1 on; every
+// version names its outputs "XWAYLAND0", "XWAYLAND1" and so on.
 bool IsXWayland(xcb_connection_t* c)
 {
     static const char name[] = "XWAYLAND";
@@ -60,7 +62,11 @@ bool IsXWayland(xcb_connection_t* c)
         xcb_query_extension_reply(c, xcb_query_extension(c, sizeof name - 1, name), nullptr);
     const bool present = reply && reply->present;
     std::free(reply);
-    return present;
+    if (present)
+        return true;
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+                       [](const QScreen* screen) { return screen->name().startsWith(QLatin1String(name)); });
 }
 
 bool Exposed(const QWidget& probe)
@@ -99,7 +105,9 @@ bool WindowSystemHonoursPlacement()
     const bool xwayland = IsXWayland(c);
     if (!xwayland && !WindowManagerRuns(c))
         return true;
-    const auto settling = std::chrono::milliseconds(xwayland ? 100 : 0);
+    // sway places a window 5 to 15 ms after it is exposed on an idle
+    // machine: the rest is for a busy one.
+    const auto settling = std::chrono::milliseconds(xwayland ? 200 : 0);
     const QRect area = screen->availableGeometry();
     const QPoint first = area.topLeft() + QPoint(area.width() / 5 + 3, area.height() / 6 + 5);
     const QPoint second = first + QPoint(61, 37);

@@ -57,6 +57,9 @@ where= left=-1 shots_missed=0
 for _ in $(seq 150); do
   kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended: $(tail -n 3 "$WORK/game.log")"
   [ "$DESKTOP" = weston ] && weston_alive
+  # The placement probe shows two windows for a moment; eight mean the game
+  # took sway for a desktop that places them.
+  [ "$DESKTOP" = sway ] && [ "$(sway_windows_count)" -ge 8 ] && fail "the game chose eight windows under sway"
   rect=$(host_rect)
   if ! take_shot game; then
     # A desktop with no game window still screenshots; one that fails every

@@ -38,7 +38,9 @@ phase "the suite, in Release with the package's flags, under build/test"
 sanitized_log=$(mktemp)
 setsid nice -n 19 "$root/scripts/sanitized_tree.sh" >"$sanitized_log" 2>&1 &
 sanitized_build=$!
-trap 'kill -- -"$sanitized_build" 2>/dev/null; rm -f "$sanitized_log"' EXIT
+# By the end the compile is long over and kill fails: under set -e a failing
+# command in the exit trap would make a passing run exit with 1.
+trap 'kill -- -"$sanitized_build" 2>/dev/null || true; rm -f "$sanitized_log"' EXIT
 (cd "$root/build/test" && ctest --output-on-failure -j"$jobs")
 phase_end
 

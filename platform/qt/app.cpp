@@ -126,6 +126,7 @@ int VexmoMain(int argc, char** argv)
     QApplication application(argc, argv);
     EndGameIfDisplayIsLost();
     ChooseWindowForm();
+    ReportServerMoves();
     // The game decides when it ends, not the last window that closes.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(DialogFont());

@@ -28,9 +28,12 @@ void OnServerMove(QWidget* frame)
         SendMove(f->m_pHandle, FramePlace(f->m_pHandle).topLeft());
 }
 
-[[maybe_unused]] const bool s_bServerMovesWatched = (SetX11MovedHandler(OnServerMove), true);
-
 } // namespace
+
+void ReportServerMoves()
+{
+    SetX11MovedHandler(OnServerMove);
+}
 
 void CFrameWidget::moveEvent(QMoveEvent* e)
 {

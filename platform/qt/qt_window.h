@@ -126,6 +126,10 @@ private:
     QPoint m_grabOffset;
 };
 
+// From now on, the moves the window system reports reach the windows as
+// WM_MOVE too (frame_move.cpp); the program's own moves always do.
+void ReportServerMoves();
+
 // Where a top-level window stands and where a window's client area starts on
 // the screen, as the window system has them.
 QRect FramePlace(CWindowHandle* h);

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <cstdlib>
 #include <thread>
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -91,29 +93,60 @@ bool StandsAt(xcb_connection_t* c, const QWidget& probe, const QPoint& at)
 }
 
 // Straight to the server: the toolkit may believe the probe already there.
-void AskAgain(xcb_connection_t* c, const QWidget& probe, const QPoint& at)
+// The request's sequence number, which the window manager's answer carries.
+uint16_t AskAgain(xcb_connection_t* c, const QWidget& probe, const QPoint& at)
 {
     const qreal ratio = probe.devicePixelRatioF();
     const uint32_t values[] = {static_cast<uint32_t>(qRound(at.x() * ratio)),
                                static_cast<uint32_t>(qRound(at.y() * ratio))};
-    xcb_configure_window(c, static_cast<xcb_window_t>(probe.winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
-                         values);
+    const xcb_void_cookie_t cookie = xcb_configure_window(c, static_cast<xcb_window_t>(probe.winId()),
+                                                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
     xcb_flush(c);
+    return static_cast<uint16_t>(cookie.sequence);
 }
 
-// How long a look must hold before it is the answer.  A compositor of
-// XWayland windows places them only just after they are exposed (sway 5 to
-// 15 ms after on an idle machine; the rest is for a busy one), so a probe
-// seen elsewhere is the answer at once.  An X11 window manager places a
-// window before it is exposed, but may pass through another spot on the way
-// (KWin maps the frame at (0, 0) first) or put its frame, not the window,
-// where asked (i3): a probe seen elsewhere is asked once more, and only one
-// that stays elsewhere is a no.
-struct CPatience
+// The window manager's answer to a request to move a window: a configure
+// notification, real or its own (it must send one even when it refuses),
+// that the server made after the request.
+class CAnswerWatch : public QAbstractNativeEventFilter
 {
-    std::chrono::milliseconds placed;
-    std::chrono::milliseconds elsewhere;
+public:
+    CAnswerWatch(xcb_window_t window, uint16_t sequence) : m_window(window), m_sequence(sequence)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~CAnswerWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    CAnswerWatch(const CAnswerWatch&) = delete;
+    CAnswerWatch& operator=(const CAnswerWatch&) = delete;
+
+    bool Answered() const { return m_bAnswered; }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) != XCB_CONFIGURE_NOTIFY)
+            return false;
+        const auto* configure = static_cast<const xcb_configure_notify_event_t*>(message);
+        // Sequence numbers are 16 bits on the wire: "at or after" modulo that.
+        const bool after = static_cast<uint16_t>(configure->sequence - m_sequence) < 0x8000;
+        if (configure->window == m_window && after)
+            m_bAnswered = true;
+        return false;
+    }
+
+private:
+    xcb_window_t m_window;
+    uint16_t m_sequence;
+    bool m_bAnswered = false;
 };
+
+// Under XWayland the compositor places a window only just after it is
+// exposed (sway 5 to 15 ms after on an idle machine; the rest is for a busy
+// one): a probe seen elsewhere is the answer no at once, and one seen in
+// place must stay there a while.
+constexpr std::chrono::milliseconds kXWaylandPatience(200);
 
 } // namespace
 
@@ -126,8 +159,6 @@ bool WindowSystemHonoursPlacement()
     const bool xwayland = IsXWayland(c);
     if (!xwayland && !WindowManagerRuns(c))
         return true;
-    const CPatience patience = xwayland ? CPatience{std::chrono::milliseconds(200), std::chrono::milliseconds(0)}
-                                        : CPatience{std::chrono::milliseconds(0), std::chrono::milliseconds(300)};
     const QRect area = screen->availableGeometry();
     const QPoint first = area.topLeft() + QPoint(area.width() / 5 + 3, area.height() / 6 + 5);
     const QPoint second = first + QPoint(61, 37);
@@ -138,30 +169,41 @@ bool WindowSystemHonoursPlacement()
     owned.windowHandle()->setTransientParent(owner.windowHandle());
     owner.show();
     owned.show();
-    // Until a look has held for its patience; a window system that never
-    // exposes the probes gets the one window, which needs no placing.
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(1500);
+    // An X11 window manager places a window before it is exposed, but may
+    // pass through another spot on the way (KWin maps the frame at (0, 0)
+    // first) or put its frame, not the window, where asked (i3): a probe
+    // seen elsewhere is asked once more, and the first look after the
+    // window manager has answered that is the answer.  However busy the
+    // machine, the answer is about what the window manager did.  A window
+    // system that never exposes the probes, or never answers the second
+    // asking, gets the one window, which needs no placing.
+    std::unique_ptr<CAnswerWatch> answer;
+    Clock::time_point placedSince;
     bool placed = false;
-    bool answered = false;
-    bool askedAgain = false;
-    Clock::time_point since;
-    while (!answered && Clock::now() < deadline) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    // One look: true once it is the answer.
+    const auto look = [&] {
         // KWin leaves a program's owned window unmapped while none of the
         // program's windows is active: under X11 only the owner must be
         // exposed, and the owned one is judged where it stands then.
-        if (Exposed(owner) && (Exposed(owned) || !xwayland)) {
-            const bool inPlace = StandsAt(c, owner, first) && StandsAt(c, owned, second);
-            if (inPlace != placed || since == Clock::time_point())
-                since = Clock::now();
-            placed = inPlace;
-            answered = Clock::now() - since >= (placed ? patience.placed : patience.elsewhere);
-            if (!placed && !answered && !askedAgain) {
-                AskAgain(c, owner, first);
-                AskAgain(c, owned, second);
-                askedAgain = true;
-            }
-        }
+        if (!Exposed(owner) || !(Exposed(owned) || !xwayland) || (answer && !answer->Answered()))
+            return false;
+        const bool inPlace = StandsAt(c, owner, first) && StandsAt(c, owned, second);
+        if (inPlace && !placed)
+            placedSince = Clock::now();
+        placed = inPlace;
+        if (xwayland)
+            return !placed || Clock::now() - placedSince >= kXWaylandPatience;
+        if (placed || answer)
+            return true;
+        AskAgain(c, owned, second);
+        answer = std::make_unique<CAnswerWatch>(static_cast<xcb_window_t>(owner.winId()), AskAgain(c, owner, first));
+        return false;
+    };
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(1500);
+    bool answered = false;
+    while (!answered && Clock::now() < deadline) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        answered = look();
         if (!answered)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

@@ -122,6 +122,18 @@ start_game() {
   GAME_PID=$!
 }
 
+# The game started and seen through its opening: the eight windows up, the
+# board shown solved with its marquee and then shuffled, the board's window
+# found (BOARD_*).  Where most play-throughs begin.  (A variable set on this
+# call reaches every command of the wait as well, not only the game.)
+start_game_shuffled() {
+  start_game "$@"
+  catch_solved
+  wait_windows 8
+  find_board
+  wait_solved_then_mixed
+}
+
 # Waits until the game has exited; its status goes to GAME_STATUS.
 wait_game_exit() {
   for _ in $(seq 400); do

@@ -13,11 +13,7 @@ start_xvfb
 start_wm mutter
 WINDOW_PIXELS=1
 
-start_game
-catch_solved
-wait_windows 8
-find_board
-wait_solved_then_mixed
+start_game_shuffled
 expect_screen_shows_board "after the shuffle"
 
 # The tile left of the hole, found by clicking in reading order until one

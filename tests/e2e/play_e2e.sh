@@ -193,11 +193,7 @@ wait_game_exit
 pass "Escape does nothing; Enter on the board ends the game with status 0"
 
 # ---- second start -------------------------------------------------------------
-start_game
-catch_solved
-wait_windows 8
-find_board
-wait_solved_then_mixed
+start_game_shuffled
 board_crop mixed second_board
 [ "$(differ first_board second_board)" -eq 0 ] || fail "two starts gave different first boards"
 pass "two starts give bit-identical first boards"
@@ -216,11 +212,7 @@ wait_game_exit
 pass "closing $what through the window manager's close request ends the game with status 0"
 
 # ---- third start: the keyboard reaches the board without a click -------------
-start_game
-catch_solved
-wait_windows 8
-find_board
-wait_solved_then_mixed
+start_game_shuffled
 xdotool key Return
 wait_game_exit
 [ "$GAME_STATUS" -eq 0 ] || fail "the game exited with status $GAME_STATUS"

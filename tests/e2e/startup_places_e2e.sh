@@ -18,11 +18,7 @@ for _ in $(seq 100); do
 done
 grep -q '^ready' "$WORK/root.log" || fail "the root watcher did not start"
 
-start_game
-catch_solved
-wait_windows 8
-find_board
-wait_solved_then_mixed
+start_game_shuffled
 kill "$WATCH_PID" 2>/dev/null
 wait "$WATCH_PID" 2>/dev/null
 

@@ -25,7 +25,9 @@ bool IsSet(const char* name)
     return env && *env;
 }
 
-// A Wayland session runs X11 programs through XWayland, or natively.
+// Every X11 window manager tried puts windows where they ask (a tiling one
+// floats the game's fixed-size windows); compositors running X11 programs
+// through XWayland differ, so only there is the probe worth its moment.
 bool OnWaylandSession()
 {
     const char* session = std::getenv("XDG_SESSION_TYPE");
@@ -58,7 +60,7 @@ void ChooseWindowForm()
     const QString platform = QGuiApplication::platformName();
     if (platform.startsWith(QLatin1String("wayland")))
         SetClusterFormActive(true);
-    else if (platform == QLatin1String("xcb"))
+    else if (platform == QLatin1String("xcb") && OnWaylandSession())
         SetClusterFormActive(!WindowSystemHonoursPlacement());
     else
         SetClusterFormActive(false);

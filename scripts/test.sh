@@ -57,8 +57,9 @@ if ! wait "$sanitized_build"; then
 fi
 # Every report ends the program with an error, leaks at exit included.
 # Qt 6.8 asks the desktop portal for its settings at start-up and, where no
-# session bus answers (as in the tests), leaves that call's watcher undeleted at exit (344
-# bytes, all inside Qt): the game uses no portal, so it is not asked.
+# session bus answers (as in the tests), leaves that call's watcher undeleted
+# at exit (344 bytes, all inside Qt): the game uses no portal, so it is not
+# asked.
 (cd "$root/build/sanitize" &&
   QT_NO_XDG_DESKTOP_PORTAL=1 \
   ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \

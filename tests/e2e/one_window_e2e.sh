@@ -55,8 +55,9 @@ take_shot() {
 # The picture settles once the shuffle is over: then every area matches.
 where= left=-1 shots_missed=0
 for _ in $(seq 150); do
-  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended: $(tail -n 3 "$WORK/game.log")"
+  # A crashed weston takes its XWayland and the game with it: that is a skip.
   [ "$DESKTOP" = weston ] && weston_alive
+  kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended: $(tail -n 3 "$WORK/game.log")"
   # The placement probe shows two windows for a moment; eight mean the game
   # took sway for a desktop that places them.
   [ "$DESKTOP" = sway ] && [ "$(sway_windows_count)" -ge 8 ] && fail "the game chose eight windows under sway"

@@ -41,6 +41,13 @@ private:
     QList<CFrameWidget*> Areas() const;
     void FitAroundAreas();
     void Reshape();
+
+    // Until the host is first shown it asks the window system for a size
+    // only, so that a compositor puts it where it puts new windows (clear of
+    // its panels) instead of at the layout's corner; meanwhile the virtual
+    // screen's origin is the corner the layout gave it.
+    bool m_bShown = false;
+    QPoint m_unshownCorner;
 };
 
 QPointer<CClusterHost> g_pHost;
@@ -63,7 +70,7 @@ QPoint CClusterHost::Origin() const
     // configure notification on X11, so it agrees with the pointer's global
     // coordinates even while a move of ours is on its way.  On Wayland no
     // program learns where it stands, and the asked position is all there is.
-    return geometry().topLeft();
+    return m_bShown ? geometry().topLeft() : m_unshownCorner;
 }
 
 QList<CFrameWidget*> CClusterHost::Areas() const
@@ -115,7 +122,9 @@ void CClusterHost::FitAroundAreas()
             area->move(area->pos() - box.topLeft());
     // A fixed size also tells a tiling compositor to let the host float.
     setFixedSize(box.size());
-    if (geometry() != QRect(corner, box.size()))
+    if (!m_bShown)
+        m_unshownCorner = corner;
+    else if (geometry() != QRect(corner, box.size()))
         setGeometry(QRect(corner, box.size()));
     Reshape();
 }
@@ -131,8 +140,10 @@ void CClusterHost::Reshape()
         return;
     }
     setMask(shape);
-    if (isHidden())
+    if (isHidden()) {
+        m_bShown = true;
         show();
+    }
 }
 
 bool CClusterHost::eventFilter(QObject* watched, QEvent* e)

@@ -116,13 +116,20 @@ bool WindowSystemHonoursPlacement()
     PrepareProbe(owner, first);
     PrepareProbe(owned, second);
     owned.windowHandle()->setTransientParent(owner.windowHandle());
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(1500);
+    // The owned probe is shown once its owner is on screen: weston 14 dies
+    // now and then when a window is mapped owned by one it has not yet
+    // framed.
     owner.show();
+    while (Clock::now() < deadline && !Exposed(owner)) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
     owned.show();
     // A window manager places a window before it is exposed, a compositor
     // of XWayland windows only just after: the answer is no as soon as a
     // probe stands elsewhere once exposed, yes when both still stand where
     // asked then (under XWayland, a moment later).
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(1500);
     Clock::time_point settled = deadline;
     bool honoured = false;
     while (Clock::now() < std::min(deadline, settled)) {

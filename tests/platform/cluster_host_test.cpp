@@ -13,6 +13,9 @@
 // host window, and the game keeps seeing screen coordinates.
 namespace {
 
+const CDialogTemplate kHiddenDialog = {
+    WS_POPUP | WS_BORDER, 0, 20, 20, 100, 48, "Hidden", "MS Sans Serif", 8, kTestItems, 3,
+};
 const CDialogTemplate kCaptionedDialog = {
     WS_POPUP | WS_VISIBLE | WS_CAPTION, 0, 20, 20, 100, 48, "Boxed", "MS Sans Serif", 8, kTestItems, 3,
 };
@@ -23,8 +26,8 @@ protected:
     void SetUp() override
     {
         SetClusterFormActive(true);
-        ASSERT_TRUE(m_a.CreateIndirect(&kTestDialog));
-        ASSERT_TRUE(m_b.CreateIndirect(&kTestDialog));
+        ASSERT_TRUE(m_a.CreateIndirect(&Template()));
+        ASSERT_TRUE(m_b.CreateIndirect(&Template()));
         m_host = ClusterHostWidget();
         ASSERT_NE(m_host, nullptr);
     }
@@ -40,6 +43,8 @@ protected:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(ClusterHostWidget(), nullptr);
     }
+
+    virtual const CDialogTemplate& Template() const { return kTestDialog; }
 
     static CRect WindowRect(const CWnd& w)
     {
@@ -109,6 +114,39 @@ TEST_F(ClusterHostTest, MovingEveryWindowMovesTheHostAndGrowingOneGrowsIt)
     m_b.MoveWindow(175, 93, 60, 90);
     EXPECT_EQ(m_host->geometry(), QRect(115, 93, 120, 90));
     EXPECT_EQ(WindowRect(m_a), CRect(115, 93, 165, 133));
+}
+
+class ClusterFirstShowTest : public ClusterHostTest
+{
+protected:
+    const CDialogTemplate& Template() const override { return kHiddenDialog; }
+};
+
+// Until it is first shown the host asks the window system for a size only,
+// so that a compositor puts the one window where it puts new windows (clear
+// of its panels) rather than at the layout's corner.  The windows read back
+// the places the game gave them meanwhile, and stand the same way around
+// wherever the host was put; later moves are the game's again.
+TEST_F(ClusterFirstShowTest, HostAsksNoPlaceBeforeItsFirstShow)
+{
+    m_a.MoveWindow(100, 100, 50, 40);
+    m_b.MoveWindow(160, 120, 20, 40);
+    EXPECT_EQ(WindowRect(m_a), CRect(100, 100, 150, 140));
+    EXPECT_EQ(WindowRect(m_b), CRect(160, 120, 180, 160));
+    EXPECT_TRUE(m_host->isHidden());
+
+    m_a.ShowWindow(SW_SHOW);
+    m_b.ShowWindow(SW_SHOW);
+    ASSERT_FALSE(m_host->isHidden());
+    EXPECT_FALSE(m_host->testAttribute(Qt::WA_Moved));
+    EXPECT_EQ(m_host->size(), QSize(80, 60));
+    const QPoint at = m_host->geometry().topLeft();
+    EXPECT_EQ(WindowRect(m_a), CRect(at.x(), at.y(), at.x() + 50, at.y() + 40));
+    EXPECT_EQ(WindowRect(m_b), CRect(at.x() + 60, at.y() + 20, at.x() + 80, at.y() + 60));
+
+    m_a.MoveWindow(at.x() + 7, at.y() + 5, 50, 40);
+    m_b.MoveWindow(at.x() + 67, at.y() + 25, 20, 40);
+    EXPECT_EQ(m_host->geometry(), QRect(at + QPoint(7, 5), QSize(80, 60)));
 }
 
 // Client coordinates pass through the host like through a window of its own.

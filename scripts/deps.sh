@@ -15,7 +15,7 @@ package=("${game[@]}" dpkg-dev file)
 # ccache lets a second run on the same machine skip most compiling.
 test=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils libx11-dev
   libpng-dev clang ccache lintian appstream desktop-file-utils mandoc groff-base
-  openbox mutter dbus-daemon weston xwayland kwin-x11 xfwm4 python3 x11-xserver-utils i3-wm icewm
+  openbox mutter dbus-daemon weston xwayland kwin-x11 xfwm4 python3 x11-xserver-utils i3-wm icewm ratpoison
   sway grim jq)
 
 case "${1:-}" in

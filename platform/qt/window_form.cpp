@@ -25,9 +25,7 @@ bool IsSet(const char* name)
     return env && *env;
 }
 
-// Every X11 window manager tried puts windows where they ask (a tiling one
-// floats the game's fixed-size windows); compositors running X11 programs
-// through XWayland differ, so only there is the probe worth its moment.
+// A Wayland session runs X11 programs through XWayland, or natively.
 bool OnWaylandSession()
 {
     const char* session = std::getenv("XDG_SESSION_TYPE");
@@ -60,7 +58,12 @@ void ChooseWindowForm()
     const QString platform = QGuiApplication::platformName();
     if (platform.startsWith(QLatin1String("wayland")))
         SetClusterFormActive(true);
-    else if (platform == QLatin1String("xcb") && OnWaylandSession())
+    // Every X11 window manager that announces itself by the desktop hints
+    // puts windows where they ask (a tiling one floats the game's fixed-size
+    // windows); compositors running X11 programs through XWayland differ, and
+    // so may the window managers that speak no desktop hints (ratpoison
+    // centres every window): only there is the probe worth its moment.
+    else if (platform == QLatin1String("xcb") && (OnWaylandSession() || !DesktopWindowManagerRuns()))
         SetClusterFormActive(!WindowSystemHonoursPlacement());
     else
         SetClusterFormActive(false);

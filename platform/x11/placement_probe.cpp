@@ -12,6 +12,7 @@
 
 #include "platform/placement_probe.h"
 #include "platform/x11_connection.h"
+#include "platform/x11_hints.h"
 
 // Two tiny windows asked at spots no window manager picks by itself, the
 // second owned by the first as the game's panel and strips are: some
@@ -32,22 +33,23 @@ void PrepareProbe(QWidget& probe, const QPoint& at)
     // manager floats the probes as it floats them, and answers for them.
     probe.setFixedSize(2, 2);
     probe.winId();
+    // Nor should a taskbar show them for their moment.
+    PrepareX11Show(&probe, true);
 }
 
-// Without a window manager every window stands where it asks.
+xcb_window_t RootOf(xcb_connection_t* c)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+}
+
+// Without a window manager every window stands where it asks.  Any window
+// manager, whether it speaks the desktop hints or not (twm, ratpoison),
+// redirects the root's children to itself, which every client can read.
 bool WindowManagerRuns(xcb_connection_t* c)
 {
-    static const char name[] = "_NET_SUPPORTING_WM_CHECK";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
-    const xcb_atom_t check = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(atom);
-    if (check == XCB_ATOM_NONE)
-        return false;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr);
-    const bool runs = reply && xcb_get_property_value_length(reply) == 4;
+    xcb_get_window_attributes_reply_t* reply =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, RootOf(c)), nullptr);
+    const bool runs = reply && (reply->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
     std::free(reply);
     return runs;
 }
@@ -76,15 +78,10 @@ bool Exposed(const QWidget& probe)
 
 // The probes are no game windows, so the record of where those stand knows
 // nothing of them: the server is asked, once per look, only at start-up.
-bool StandsAt(const QWidget& probe, const QPoint& at)
+bool StandsAt(xcb_connection_t* c, const QWidget& probe, const QPoint& at)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c || !probe.testAttribute(Qt::WA_WState_Created))
-        return false;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     xcb_translate_coordinates_reply_t* reply = xcb_translate_coordinates_reply(
-        c, xcb_translate_coordinates(c, static_cast<xcb_window_t>(probe.winId()), root, 0, 0), nullptr);
+        c, xcb_translate_coordinates(c, static_cast<xcb_window_t>(probe.winId()), RootOf(c), 0, 0), nullptr);
     if (!reply)
         return false;
     // Qt's logical pixels are the server's divided by the whole scale factor.
@@ -95,6 +92,25 @@ bool StandsAt(const QWidget& probe, const QPoint& at)
 }
 
 } // namespace
+
+bool DesktopWindowManagerRuns()
+{
+    xcb_connection_t* c = X11Connection();
+    if (!c)
+        return false;
+    static const char name[] = "_NET_SUPPORTING_WM_CHECK";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof name - 1, name), nullptr);
+    const xcb_atom_t check = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(atom);
+    if (check == XCB_ATOM_NONE)
+        return false;
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, RootOf(c), check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    const bool runs = reply && xcb_get_property_value_length(reply) == 4;
+    std::free(reply);
+    return runs;
+}
 
 bool WindowSystemHonoursPlacement()
 {
@@ -135,7 +151,7 @@ bool WindowSystemHonoursPlacement()
     while (Clock::now() < std::min(deadline, settled)) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         if (Exposed(owner) && Exposed(owned)) {
-            honoured = StandsAt(owner, first) && StandsAt(owned, second);
+            honoured = StandsAt(c, owner, first) && StandsAt(c, owned, second);
             if (!honoured)
                 break;
             if (settled == deadline)

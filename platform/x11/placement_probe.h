@@ -5,3 +5,7 @@
 
 // Two probe windows; true when they stand where they were asked to.
 bool WindowSystemHonoursPlacement();
+
+// Whether a window manager runs on the X server and announces itself by the
+// desktop hints (_NET_SUPPORTING_WM_CHECK), as every desktop's does.
+bool DesktopWindowManagerRuns();

@@ -86,9 +86,13 @@ start_xvfb() {
 # start_wm <name>: a window manager on our display, as players have one, in
 # a process group of its own: openbox; mutter (GNOME's, compositing, with
 # shadows); KWin on X11; xfwm4 without and with its compositor; i3 with the
-# least config a player writes; IceWM with its own defaults and taskbar.
+# least config a player writes; IceWM with its own defaults and taskbar;
+# ratpoison, which puts every window where it likes.
 start_wm() {
   WM=$1
+  # A window manager announces itself on the root window once it runs;
+  # ratpoison with its short list of supported hints.
+  local announce=_NET_SUPPORTING_WM_CHECK
   case $WM in
     none) return 0 ;;
     openbox) setsid openbox --sm-disable >"$WORK/wm.log" 2>&1 & ;;
@@ -100,12 +104,14 @@ start_wm() {
       printf 'font pango:monospace 8\nfloating_modifier Mod1\n' >"$WORK/i3.config"
       setsid i3 -c "$WORK/i3.config" >"$WORK/wm.log" 2>&1 & ;;
     icewm) setsid icewm >"$WORK/wm.log" 2>&1 & ;;
+    ratpoison)
+      announce=_NET_SUPPORTED
+      setsid ratpoison >"$WORK/wm.log" 2>&1 & ;;
     *) fail "unknown window manager $WM" ;;
   esac
   WM_PID=$!
-  # A window manager announces itself on the root window once it runs.
   for _ in $(seq 600); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    xprop -root "$announce" 2>/dev/null | grep -q "^$announce(" && return 0
     sleep 0.05
   done
   fail "$WM did not start: $(tail -n 5 "$WORK/wm.log")"

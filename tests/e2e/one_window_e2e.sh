@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The game as one window where the compositor places windows itself: under
-# sway and weston (headless), through XWayland or natively, and under openbox
-# with the form forced.  The cluster's eight areas must show exactly what the
-# eight windows show on a bare X server, at the layout's places; between them
-# the desktop shows through; a strip drag moves the whole game where input
-# can be sent; a close request ends the game with status 0.
-# Usage: one_window_e2e.sh <vexmo> <x11probe> sway|weston|openbox xwayland|native|x11
+# sway and weston (headless), through XWayland or natively, under ratpoison
+# (an X11 window manager that places every window itself), and under
+# openbox with the form forced.  The cluster's eight areas must show exactly
+# what the eight windows show on a bare X server, at the layout's places;
+# between them the desktop shows through; a strip drag moves the whole game
+# where input can be sent; a close request ends the game with status 0.
+# Usage: one_window_e2e.sh <vexmo> <x11probe> sway|weston|ratpoison|openbox xwayland|native|x11
 set -u
 VEXMO=$1
 X11PROBE=$2
@@ -27,6 +28,11 @@ case $DESKTOP in
     # openbox places windows where they ask: the form is forced here.
     ROUTE_ENV=(DISPLAY="$DISPLAY" VEXMO_WINDOWS=one)
     ;;
+  ratpoison)
+    start_xvfb
+    start_wm ratpoison
+    ROUTE_ENV=(DISPLAY="$DISPLAY")
+    ;;
   *) fail "unknown desktop $DESKTOP" ;;
 esac
 env -u DISPLAY -u WAYLAND_DISPLAY "${ROUTE_ENV[@]}" "$VEXMO" >"$WORK/game.log" 2>&1 &
@@ -44,11 +50,19 @@ host_rect() {
     *) windows | awk '{print $2, $3, $4, $5; exit}' ;;
   esac
 }
+# How many windows of the game the desktop shows; nothing where nobody says.
+shown_windows() {
+  case $DESKTOP in
+    sway) sway_windows_count ;;
+    weston) ;;
+    *) windows | wc -l ;;
+  esac
+}
 take_shot() {
   case $DESKTOP in
     sway) sway_shot "$1" ;;
     weston) weston_shot "$1" ;;
-    openbox) import -window root "$WORK/$1.png" ;;
+    *) import -window root "$WORK/$1.png" ;;
   esac
 }
 
@@ -59,8 +73,8 @@ for _ in $(seq 150); do
   [ "$DESKTOP" = weston ] && weston_alive
   kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended: $(tail -n 3 "$WORK/game.log")"
   # The placement probe shows two windows for a moment; eight mean the game
-  # took sway for a desktop that places them.
-  [ "$DESKTOP" = sway ] && [ "$(sway_windows_count)" -ge 8 ] && fail "the game chose eight windows under sway"
+  # took the desktop for one that places them.
+  [ "$(shown_windows)" -ge 8 ] 2>/dev/null && fail "the game chose eight windows under $DESKTOP"
   rect=$(host_rect)
   if ! take_shot game; then
     # A desktop with no game window still screenshots; one that fails every
@@ -91,7 +105,8 @@ done
 [ "$left" = 0 ] || fail "at ($where) the cluster's areas differ from the eight windows' in $left pixels"
 if [ -n "$rect" ]; then
   [ "$HW $HH" = "$CLUSTER_W $CLUSTER_H" ] || fail "the one window is $HW x $HH, not the cluster's $CLUSTER_W x $CLUSTER_H"
-  [ "$DESKTOP" = sway ] && [ "$(sway_windows_count)" != 1 ] && fail "sway shows $(sway_windows_count) windows of the game"
+  shown=$(shown_windows)
+  [ "$shown" = 1 ] || fail "$DESKTOP shows $shown windows of the game"
 fi
 pass "$DESKTOP ($ROUTE): one window at ($where), its eight areas pixel for pixel the eight windows' cluster"
 
@@ -133,8 +148,9 @@ if [ "$DESKTOP" = openbox ]; then
   pass "$DESKTOP: a strip drag moves the whole game by the pointer's way"
 else
   # No pointer reaches the clients of a headless sway (it has no input
-  # device), and XTest input crashes weston's headless XWayland.
-  echo "note: $DESKTOP sends no pointer input here; the drag is tested under openbox"
+  # device), XTest input crashes weston's headless XWayland, and ratpoison
+  # lets no window be moved.
+  echo "note: no drag under $DESKTOP here; the drag is tested under openbox"
 fi
 
 # The close request of the desktop.

@@ -78,8 +78,9 @@ for _ in $(seq 150); do
   rect=$(host_rect)
   if ! take_shot game; then
     # A desktop with no game window still screenshots; one that fails every
-    # time cannot be looked at here (Debian 13's headless sway refuses grim
-    # its output): that is said in one line and the test is skipped.
+    # time cannot be looked at here (a headless sway with no usable
+    # /dev/shm draws nothing and refuses grim its output): that is said in
+    # one line and the test is skipped.
     shots_missed=$((shots_missed + 1))
     if [ "$shots_missed" -ge 5 ]; then
       echo "SKIP: $DESKTOP ($ROUTE) takes no screenshot here: $(tail -n 1 "$WORK/shot.err" 2>/dev/null)"

@@ -203,7 +203,10 @@ QRect LaidOutText(const QFont& font, const QRect& rect, int flags, const QString
 QRect DrawTextInto(const CPixelTarget& target, const QFont& font, const QRect& rect, int flags,
                    const QString& text, COLORREF color)
 {
-    const CTextMask& m = TextMask(font, rect.size(), flags, text);
+    // The mask lives in the cache; the size is named so that no compiler
+    // takes the reference for one into a temporary.
+    const QSize size = rect.size();
+    const CTextMask& m = TextMask(font, size, flags, text);
     const QRect laidOut = m.laidOut.translated(rect.topLeft());
     if (!target.pBits || m.mask.isNull())
         return laidOut;

@@ -300,7 +300,7 @@ CATCH_PID=
 catch_solved() {
   local mode=screen
   [ "${WINDOW_PIXELS:-0}" = 1 ] && mode=windows
-  "$X11PROBE" catch-solved 120 "$GAME_PID" "$mode" "$WORK/solved" &
+  "$X11PROBE" catch-solved "${CATCH_SECONDS:-120}" "$GAME_PID" "$mode" "$WORK/solved" &
   CATCH_PID=$!
 }
 
@@ -308,7 +308,7 @@ catch_solved() {
 # order), then for the shuffle that follows the two-second look at it.
 wait_solved_then_mixed() {
   [ -n "$CATCH_PID" ] || catch_solved
-  wait "$CATCH_PID" || { CATCH_PID=; fail "the solved board's marquee never showed"; }
+  wait "$CATCH_PID" || { CATCH_PID=; fail "the solved board's marquee never showed; windows: $(windows | tr '\n' ';')"; }
   CATCH_PID=
   for _ in $(seq 200); do
     sleep 0.1

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 #include <QGuiApplication>
@@ -15,15 +14,6 @@
 
 namespace {
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* name)
-{
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
 // A compositing window manager that is offered the sync protocol holds a
 // resized window's pictures back until the program answers; the game blocks
 // for seconds (the look at the solved board, the shuffle), and what it drew
@@ -33,9 +23,9 @@ void DeclineSyncRequests(xcb_connection_t* c, xcb_window_t w)
 {
     // The program keeps its one connection, so the names are asked once,
     // not for each of the windows.
-    static const xcb_atom_t protocols = Atom(c, "WM_PROTOCOLS");
-    static const xcb_atom_t syncRequest = Atom(c, "_NET_WM_SYNC_REQUEST");
-    static const xcb_atom_t syncCounter = Atom(c, "_NET_WM_SYNC_REQUEST_COUNTER");
+    static const xcb_atom_t protocols = X11Atom(c, "WM_PROTOCOLS");
+    static const xcb_atom_t syncRequest = X11Atom(c, "_NET_WM_SYNC_REQUEST");
+    static const xcb_atom_t syncCounter = X11Atom(c, "_NET_WM_SYNC_REQUEST_COUNTER");
     xcb_get_property_reply_t* reply =
         xcb_get_property_reply(c, xcb_get_property(c, 0, w, protocols, XCB_ATOM_ATOM, 0, 32), nullptr);
     if (!reply)
@@ -65,8 +55,8 @@ bool StartX11WindowMove(QWidget* window)
     xcb_connection_t* c = X11Connection();
     if (!c || !window->isWindow())
         return false;
-    static const xcb_atom_t supported = Atom(c, "_NET_SUPPORTED");
-    static const xcb_atom_t moveResize = Atom(c, "_NET_WM_MOVERESIZE");
+    static const xcb_atom_t supported = X11Atom(c, "_NET_SUPPORTED");
+    static const xcb_atom_t moveResize = X11Atom(c, "_NET_WM_MOVERESIZE");
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     // The toolkit's own request starts from where its window believes the
     // press was, which is the window's corner when the press went to an area

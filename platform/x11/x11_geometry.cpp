@@ -215,9 +215,12 @@ bool AskAgainAtFirstPlacement(CServerPlace& place, const QRect& reported, bool b
     if (!bSynthetic || !place.bReparented || place.bManagerPlaced)
         return false;
     place.bManagerPlaced = true;
-    if (place.asked.empty() || place.asked.back() == reported)
+    if (place.lastAsked.isNull() || place.lastAsked == reported)
         return false;
-    *pNative = place.asked.back();
+    if (place.asked.empty() || place.asked.back() != place.lastAsked)
+        NoteAsked(place, place.lastAsked);
+    place.bSettled = false;
+    *pNative = place.lastAsked;
     return true;
 }
 
@@ -240,6 +243,7 @@ void NoteAsked(CServerPlace& place, const QRect& native)
     if (place.asked.size() >= kMaxAsked)
         place.asked.pop_front();
     place.asked.push_back(native);
+    place.lastAsked = native;
 }
 
 QRect NativeToLogical(const QRect& native, const QPoint& screenOrigin, double factor)

@@ -21,6 +21,7 @@ struct CServerPlace
     bool bKnown = false;       // the server has reported the window at least once
     bool bReparented = false;  // it stands inside a window manager's frame
     std::deque<QRect> asked;   // geometries requested and not yet reported
+    QRect lastAsked;           // the latest request, reported or not
     // A window manager's first reports can be of work half done (a frame
     // made at the screen's corner and moved a moment later): until one
     // shows the window where the program asked, they are only held, and the
@@ -46,8 +47,11 @@ bool ApplyConfigure(CServerPlace& place, const QRect& reported, bool bSynthetic,
 // The geometry to ask for again when a window manager's report is its first
 // placement of the window in its frame and puts it elsewhere than last
 // asked (i3 puts a new window 2 pixels right and 18 down of the asked
-// place, and exactly where a later request says); false otherwise.  Call
-// before ApplyConfigure.
+// place, and exactly where a later request says); false otherwise.  The
+// server may have reported the request itself before the window manager
+// framed the window: the placement is still asked against.  Until the
+// answer comes the placement is held like any first report.  Call before
+// ApplyConfigure.
 bool AskAgainAtFirstPlacement(CServerPlace& place, const QRect& reported, bool bSynthetic, QRect* pNative);
 
 // The record's place at a given time, if it has one.

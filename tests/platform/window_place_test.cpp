@@ -138,6 +138,32 @@ TEST(WindowPlaceTest, AWindowPlacedElsewhereAtItsMappingIsAskedAgainOnce)
     EXPECT_FALSE(AskAgainAtFirstPlacement(unasked, framed, true, &again));
 }
 
+// The server may report the program's own request before the window
+// manager frames the window (i3, now and then): the framing is still asked
+// against, and held until the answer, so the window never counts as
+// standing where i3 first put it.
+TEST(WindowPlaceTest, ARequestReportedBeforeTheFramingIsStillAskedAgain)
+{
+    const QRect asked(60, 65, 200, 160), framed = asked.translated(2, 18);
+    const Clock::time_point t0 = Clock::now();
+    CServerPlace place;
+    NoteAsked(place, asked);
+    EXPECT_FALSE(ApplyConfigure(place, asked, false, asked, t0));
+    place.bReparented = true;
+
+    QRect again;
+    ASSERT_TRUE(AskAgainAtFirstPlacement(place, framed, true, &again));
+    EXPECT_EQ(again, asked);
+    EXPECT_FALSE(ApplyConfigure(place, framed, true, asked, t0));
+    QRect recorded;
+    ASSERT_TRUE(RecordedPlace(place, t0, &recorded));
+    EXPECT_EQ(recorded, asked);
+    // The answer puts it back: nothing new for the toolkit, and it stays.
+    EXPECT_FALSE(ApplyConfigure(place, asked, true, asked, t0));
+    ASSERT_TRUE(RecordedPlace(place, t0 + kSettleTime, &recorded));
+    EXPECT_EQ(recorded, asked);
+}
+
 TEST(WindowPlaceTest, ScalingIsAroundTheScreensOrigin)
 {
     // A second monitor at 2x whose left edge is at 1024 in both kinds of pixels.

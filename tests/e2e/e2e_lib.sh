@@ -300,7 +300,7 @@ CATCH_PID=
 catch_solved() {
   local mode=screen
   [ "${WINDOW_PIXELS:-0}" = 1 ] && mode=windows
-  "$X11PROBE" catch-solved "${CATCH_SECONDS:-120}" "$GAME_PID" "$mode" "$WORK/solved" &
+  "$X11PROBE" catch-solved 120 "$GAME_PID" "$mode" "$WORK/solved" &
   CATCH_PID=$!
 }
 

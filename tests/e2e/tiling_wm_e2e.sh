@@ -36,6 +36,13 @@ find_by_size
 pass "i3 floats the 200 x 160 board and the panel at their own sizes"
 
 wait_solved_then_mixed
+# i3 framed each window 2 pixels right and 18 down of its place, and the
+# game asked again: by the end of the shuffle the board stands where the
+# game put it, and that is where the clicks and the drag start from.
+find_by_size
+[ "$BOARD_X $BOARD_Y" = "60 65" ] ||
+  fail "after start-up the board stands at $BOARD_X $BOARD_Y, not where the game put it (60 65); windows: $(windows | tr '\n' ';')"
+pass "the board stands where the game put it"
 click_until_a_tile_slides
 [ -n "$moved" ] || fail "no click moved a tile"
 pass "a click slides the tile at $moved"

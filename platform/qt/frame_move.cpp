@@ -43,7 +43,7 @@ void CFrameWidget::moveEvent(QMoveEvent* e)
         return; // OnServerMove has it
     // Qt's idea of the place: what the program asked for, or what the window
     // system said since; an area of the one-window form stands in its host.
-    QPoint origin = e->pos();
+    QPoint origin = GameFromNative(this, NativeFromToolkit(this, e->pos()));
     ClusterAreaOrigin(m_pHandle, &origin);
     SendMove(m_pHandle, origin);
 }

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "platform/cluster_scale.h"
 #include "platform/menu.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
@@ -187,7 +188,10 @@ BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT)
         QMenu qmenu;
         qmenu.setFont(DialogFont());
         FillQMenu(qmenu, *m_hMenu);
-        if (QAction* action = qmenu.exec(QPoint(x, y)))
+        // The game's pixels for the window, in the toolkit's for the screen.
+        CWindowHandle* top = pWnd->m_hWnd->TopLevel();
+        const QWidget* frame = top && top->frame ? top->frame.data() : pWnd->m_hWnd->client->window();
+        if (QAction* action = qmenu.exec(ToolkitFromGame(frame, QPoint(x, y))))
             chosen = action->data().toUInt();
     }
     if (nFlags & TPM_RETURNCMD)

@@ -139,5 +139,14 @@ QPoint ClientOrigin(CWindowHandle* h);
 // client-area message for h (or for the window that has the capture).
 void SendMouseMessage(CWindowHandle* h, UINT message, const QPointF& globalPos, Qt::MouseButtons buttons,
                       Qt::KeyboardModifiers modifiers);
+// The pointer's place as the window got it, before the toolkit rounds it to
+// whole logical pixels for the widget (half a pixel on a 2x screen is one
+// of the server's).
+void NoteWindowPointer(const QPointF& global);
+// Where the pointer seems to be, for the window that has the capture, less
+// where it is (mouse_messages.cpp); nothing until a drag takes the cluster
+// over to a screen of another scale, and nothing again once it ends.
+QPoint CaptureShift();
+void SetCaptureShift(const QPoint& shift);
 // The key handling of dialogs: Enter, Escape and the context-menu keys.
 bool HandleDialogKey(CWindowHandle* h, QKeyEvent* e);

@@ -16,16 +16,6 @@
 
 namespace {
 
-UINT KeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
-{
-    UINT flags = 0;
-    if (buttons & Qt::LeftButton) flags |= MK_LBUTTON;
-    if (buttons & Qt::RightButton) flags |= MK_RBUTTON;
-    if (modifiers & Qt::ShiftModifier) flags |= MK_SHIFT;
-    if (modifiers & Qt::ControlModifier) flags |= MK_CONTROL;
-    return flags;
-}
-
 UINT PressMessage(Qt::MouseButton b) { return b == Qt::RightButton ? WM_RBUTTONDOWN : WM_LBUTTONDOWN; }
 UINT ReleaseMessage(Qt::MouseButton b) { return b == Qt::RightButton ? WM_RBUTTONUP : WM_LBUTTONUP; }
 bool IsMessageButton(Qt::MouseButton b) { return b == Qt::LeftButton || b == Qt::RightButton; }
@@ -41,23 +31,6 @@ void DrawEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& 
 }
 
 } // namespace
-
-void SendMouseMessage(CWindowHandle* h, UINT message, const QPointF& globalPos, Qt::MouseButtons buttons,
-                      Qt::KeyboardModifiers modifiers)
-{
-    if (!IsLiveHandle(h) || !h->client)
-        return;
-    // From the event alone: no window system is asked where anything is.
-    const QPoint pointer = PointerOnScreen(h->client, globalPos);
-    // While a window has the capture every mouse message goes to it.
-    if (CWnd* capture = CWnd::GetCapture())
-        h = capture->m_hWnd;
-    if (!IsLiveHandle(h) || !h->client)
-        return;
-    const QPoint local = pointer - ClientOrigin(h);
-    const LPARAM point = MAKELPARAM(static_cast<WORD>(local.x()), static_cast<WORD>(local.y()));
-    DeliverMessage(h, message, KeyFlags(buttons, modifiers), point);
-}
 
 bool HandleDialogKey(CWindowHandle* h, QKeyEvent* e)
 {
@@ -236,6 +209,10 @@ bool CFrameWidget::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() &&
         QApplication::activeWindow() == this && !windowHandle()->isActive())
         windowHandle()->requestActivate();
+    const QEvent::Type type = e->type();
+    if (watched == windowHandle() && (type == QEvent::MouseMove || type == QEvent::MouseButtonPress ||
+                                      type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick))
+        NoteWindowPointer(static_cast<QMouseEvent*>(e)->globalPosition());
     return QWidget::eventFilter(watched, e);
 }
 

@@ -94,7 +94,8 @@ CWindowHandle* CreateTopLevelWindow(CWnd* pWnd, CWindowKind kind, DWORD style, D
     h->frame->setWindowTitle(QString::fromUtf8(pszCaption ? pszCaption : ""));
     h->client = new CClientWidget(h, h->frame);
     h->bSkipTaskbar = SkipsTaskbar(exStyle, pOwner != nullptr);
-    SetFrameGeometry(h, QRect(windowRect.left, windowRect.top, windowRect.Width(), windowRect.Height()));
+    SetFrameGeometry(h, ToolkitGeometry(h->frame, QRect(windowRect.left, windowRect.top, windowRect.Width(),
+                                                        windowRect.Height())));
     h->client->setGeometry(h->insets.left, h->insets.top,
                            std::max(windowRect.Width() - h->insets.left - h->insets.right, 0),
                            std::max(windowRect.Height() - h->insets.top - h->insets.bottom, 0));

@@ -15,7 +15,18 @@
 
 namespace {
 CWnd* g_pCapture = nullptr;
+QPoint g_captureShift;
 } // namespace
+
+QPoint CaptureShift()
+{
+    return g_captureShift;
+}
+
+void SetCaptureShift(const QPoint& shift)
+{
+    g_captureShift = shift;
+}
 
 // --- geometry --------------------------------------------------------------
 
@@ -54,15 +65,24 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
     if (h->frame) {
         const CRect& in = h->insets;
         const QRect wanted(x, y, std::max(nWidth, 1), std::max(nHeight, 1));
-        bResized = wanted.size() != h->frame->size();
+        // The server's pixels for the place, by the cluster's scale, and the
+        // toolkit's: those of the screen it stands on, which may have another
+        // scale.  Both are worked out before the window may change screens.
+        const QRect native = NativeGeometry(h->frame, wanted);
+        const QRect toolkit = ToolkitGeometry(h->frame, wanted);
+        bResized = toolkit.size() != h->frame->size();
         if (MoveClusterArea(h, x, y, nWidth, nHeight)) {
             // An area of the one-window form: its host keeps the place.
-        } else if (wanted != h->frame->geometry()) {
-            NoteX11Request(h->frame, wanted);
-            SetFrameGeometry(h, wanted);
+        } else if (toolkit != h->frame->geometry()) {
+            NoteX11Request(h->frame, native);
+            SetFrameGeometry(h, toolkit);
+            // On a 2x screen the toolkit places a window at even server
+            // pixels only; one of a 1x cluster may stand between them.
+            if (LogicalToNative(toolkit, ToolkitScale(h->frame)) != native)
+                RequestX11Geometry(h->frame, native);
         } else if (wanted != FramePlace(h)) {
             // Qt believes the window stands there; the server says otherwise.
-            ResendX11Geometry(h->frame, wanted);
+            ResendX11Geometry(h->frame, native);
         }
         NoteWindowPlaced(h);
         h->client->setGeometry(in.left, in.top, std::max(nWidth - in.left - in.right, 0),
@@ -229,6 +249,7 @@ CWnd* CWnd::SetCapture()
     CWnd* previous = g_pCapture;
     if (IsLiveHandle(m_hWnd))
         g_pCapture = this;
+    g_captureShift = QPoint();
     return previous;
 }
 
@@ -242,6 +263,7 @@ CWnd* CWnd::GetCapture()
 BOOL ReleaseCapture()
 {
     g_pCapture = nullptr;
+    g_captureShift = QPoint();
     return TRUE;
 }
 

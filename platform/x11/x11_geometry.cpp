@@ -1,37 +1,24 @@
 #include "platform/x11_geometry.h"
 
 #include <algorithm>
-#include <cmath>
 #include <unordered_map>
 #include <vector>
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
+#include "platform/cluster_scale.h"
 #include "platform/x11_connection.h"
 
 namespace {
 
 // A window manager that never reports a request must not make the list grow.
 constexpr size_t kMaxAsked = 32;
-
-int Round(double v) { return static_cast<int>(std::lround(v)); }
-
-QPoint Scale(const QPoint& p, double factor, const QPoint& origin)
-{
-    return QPoint(Round((p.x() - origin.x()) * factor), Round((p.y() - origin.y()) * factor)) + origin;
-}
-
-QSize Scale(const QSize& s, double factor)
-{
-    return QSize(Round(s.width() * factor), Round(s.height() * factor));
-}
 
 std::unordered_map<xcb_window_t, CServerPlace>& Places()
 {
@@ -56,22 +43,6 @@ QWidget* FrameOfWindow(xcb_window_t w)
     return nullptr;
 }
 
-// The window's screen decides the scaling, as for everything the toolkit
-// maps of that window.
-void ScreenScale(const QWidget* frame, QPoint* pOrigin, double* pFactor)
-{
-    const QScreen* screen = frame->windowHandle() ? frame->windowHandle()->screen() : frame->screen();
-    *pOrigin = screen ? screen->geometry().topLeft() : QPoint();
-    *pFactor = screen ? screen->devicePixelRatio() : 1.0;
-}
-
-QRect ToNative(const QWidget* frame, const QRect& logical)
-{
-    QPoint origin;
-    double factor = 1;
-    ScreenScale(frame, &origin, &factor);
-    return LogicalToNative(logical, origin, factor);
-}
 
 // Asks the server for a window's geometry, in server pixels.
 void Request(xcb_window_t w, const QRect& native)
@@ -150,7 +121,8 @@ private:
         if (!frame)
             return false;
         CServerPlace& place = Places()[e->window];
-        const QRect believed = ToNative(frame, frame->geometry());
+        // The toolkit maps each window by its own screen.
+        const QRect believed = LogicalToNative(frame->geometry(), ToolkitScale(frame));
         // The layout was made around where the windows were asked to stand;
         // one placed elsewhere at its mapping would stand apart from it.
         QRect again;
@@ -246,33 +218,6 @@ void NoteAsked(CServerPlace& place, const QRect& native)
     place.lastAsked = native;
 }
 
-QRect NativeToLogical(const QRect& native, const QPoint& screenOrigin, double factor)
-{
-    return QRect(Scale(native.topLeft(), 1 / factor, screenOrigin), Scale(native.size(), 1 / factor));
-}
-
-QRect LogicalToNative(const QRect& logical, const QPoint& screenOrigin, double factor)
-{
-    return QRect(Scale(logical.topLeft(), factor, screenOrigin), Scale(logical.size(), factor));
-}
-
-QPoint PointerOnScreen(const QWidget* eventWidget, const QPointF& global)
-{
-    QPoint origin;
-    double factor = 1;
-    ScreenScale(eventWidget, &origin, &factor);
-    const QPointF native = (global - origin) * factor + origin;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect logical = screen->geometry();
-        const double f = screen->devicePixelRatio();
-        const QRectF nativeRect(logical.topLeft(), QSizeF(logical.size()) * f);
-        if (nativeRect.contains(native)) {
-            return ((native - logical.topLeft()) / f + logical.topLeft()).toPoint();
-        }
-    }
-    return global.toPoint();
-}
-
 void WatchX11Geometry(QWidget* frame)
 {
     if (!X11Connection())
@@ -300,18 +245,16 @@ bool X11FrameGeometry(const QWidget* frame, QRect* pLogical)
     QRect native;
     if (it == Places().end() || !RecordedPlace(it->second, std::chrono::steady_clock::now(), &native))
         return false;
-    QPoint origin;
-    double factor = 1;
-    ScreenScale(frame, &origin, &factor);
-    *pLogical = NativeToLogical(native, origin, factor);
+    const CScreenScale cluster = ClusterScale(frame);
+    *pLogical = NativeToLogical(native, cluster.origin, cluster.factor);
     return true;
 }
 
-void NoteX11Request(const QWidget* frame, const QRect& logical)
+void NoteX11Request(const QWidget* frame, const QRect& native)
 {
     if (!frame || !X11Connection() || !frame->internalWinId())
         return;
-    NoteAsked(Places()[static_cast<xcb_window_t>(frame->internalWinId())], ToNative(frame, logical));
+    NoteAsked(Places()[static_cast<xcb_window_t>(frame->internalWinId())], native);
 }
 
 void SetX11MovedHandler(void (*handler)(QWidget* frame))
@@ -319,11 +262,10 @@ void SetX11MovedHandler(void (*handler)(QWidget* frame))
     g_movedHandler = handler;
 }
 
-void ResendX11Geometry(const QWidget* frame, const QRect& logical)
+void ResendX11Geometry(const QWidget* frame, const QRect& native)
 {
     if (!frame || !X11Connection() || !frame->internalWinId())
         return;
-    const QRect native = ToNative(frame, logical);
     const auto w = static_cast<xcb_window_t>(frame->internalWinId());
     CServerPlace& place = Places()[w];
     // Asked already and on its way: the server's answer is still to come.
@@ -331,4 +273,24 @@ void ResendX11Geometry(const QWidget* frame, const QRect& logical)
         return;
     NoteAsked(place, native);
     Request(w, native);
+}
+
+void RequestX11Geometry(const QWidget* frame, const QRect& native)
+{
+    if (!frame || !X11Connection() || !frame->internalWinId())
+        return;
+    const auto w = static_cast<xcb_window_t>(frame->internalWinId());
+    NoteAsked(Places()[w], native);
+    Request(w, native);
+}
+
+bool X11LastRequest(const QWidget* frame, QRect* pNative)
+{
+    if (!frame || !X11Connection())
+        return false;
+    const auto it = Places().find(static_cast<xcb_window_t>(frame->internalWinId()));
+    if (it == Places().end() || it->second.lastAsked.isNull())
+        return false;
+    *pNative = it->second.lastAsked;
+    return true;
 }

@@ -12,6 +12,8 @@
 #include <QPointF>
 #include <QRect>
 
+#include "platform/cluster_scale.h"
+
 class QWidget;
 
 // One window's record, in server pixels and root coordinates.
@@ -60,30 +62,26 @@ bool RecordedPlace(CServerPlace& place, std::chrono::steady_clock::time_point no
 // Notes a geometry the program is about to request.
 void NoteAsked(CServerPlace& place, const QRect& native);
 
-// Scaling as the toolkit does it: around the origin of the window's screen,
-// which keeps its place in both kinds of pixels.
-QRect NativeToLogical(const QRect& native, const QPoint& screenOrigin, double factor);
-QRect LogicalToNative(const QRect& logical, const QPoint& screenOrigin, double factor);
-
-// The pointer's place in logical pixels, from a position the toolkit mapped
-// by the screen of the window the event came to: on screens of different
-// scales it is mapped again by the screen the pointer is on, as the toolkit
-// maps the cursor and places menus.
-QPoint PointerOnScreen(const QWidget* eventWidget, const QPointF& global);
-
 // Keeps the place of this top-level widget from the server's notifications
 // (nothing off X11), until it is deleted or forgotten.
 void WatchX11Geometry(QWidget* frame);
 void ForgetX11Geometry(QWidget* frame);
-// Where the server has the top-level widget, in logical pixels; false off
-// X11 and before the server has reported the window.
+// Where the server has the top-level widget, in the game's pixels for it
+// (cluster_scale.h); false off X11 and before the server has reported the
+// window.
 bool X11FrameGeometry(const QWidget* frame, QRect* pLogical);
-// Tells the record that the widget is about to be given this geometry.
-void NoteX11Request(const QWidget* frame, const QRect& logical);
+// Tells the record that the widget is about to be given this geometry (server
+// pixels).
+void NoteX11Request(const QWidget* frame, const QRect& native);
+// The geometry last asked for the widget, in server pixels.
+bool X11LastRequest(const QWidget* frame, QRect* pNative);
 // Called, after the event at hand, for a top-level widget that the server
 // reports at a place the program did not ask for (a window manager held it
 // back or moved it); the toolkit does not always say so itself.
 void SetX11MovedHandler(void (*handler)(QWidget* frame));
 // Asks the server for the geometry although the toolkit believes the window
 // stands there already (a window manager clamped or refused the move).
-void ResendX11Geometry(const QWidget* frame, const QRect& logical);
+// Both in server pixels.
+void ResendX11Geometry(const QWidget* frame, const QRect& native);
+// Asks the server for the geometry whatever was asked before.
+void RequestX11Geometry(const QWidget* frame, const QRect& native);

@@ -2,8 +2,11 @@
 # Two monitors side by side on one X screen, the second at 2x
 # (QT_SCREEN_SCALE_FACTORS): on the first, a click slides the tile clicked
 # and the menu opens at the cursor; a strip drag takes the game across onto
-# the second, where the cluster forms at 2x around the board and clicks and
-# the menu land where the pointer is.
+# the second and back.  At every step of the drag the cluster stands whole at
+# one scale and the board follows the pointer; where the board goes over to
+# the other monitor the cluster changes scale around the board's centre.  On
+# the second monitor clicks and the menu land where the pointer is, and back
+# on the first the game stands where it started.
 # Usage: two_monitors_e2e.sh <vexmo> <x11probe>
 set -u
 VEXMO=$1
@@ -78,23 +81,77 @@ wait_solved_then_mixed
 click_slides 1
 menu_at_cursor $((BOARD_X + 120)) $((BOARD_Y + 60)) "the first monitor"
 
-# Right, until every window stands on the second monitor.  Logical pixels
-# are not continuous across monitors of different scales: where the pointer
-# crosses, its logical height halves and the cluster jumps up by as much, so
-# the press is near the strip's top to keep the top bar on the screen.
+# cluster_now: sets BOARD_*, PANEL_* and SCALE (1 or 2, from the board's
+# width) once every window stands where the layout puts it around the board
+# at that scale; fails after 3 s.
+cluster_now() {
+  local list expected actual
+  for _ in $(seq 60); do
+    list=$(windows)
+    read -r _ BOARD_X BOARD_Y BOARD_W BOARD_H <<<"$(awk -v b="$BOARD_ID" '$1 == b' <<<"$list")"
+    read -r _ PANEL_X PANEL_Y PANEL_W PANEL_H <<<"$(awk -v p="$PANEL_ID" '$1 == p' <<<"$list")"
+    SCALE=$((BOARD_W / 200))
+    expected=$(strip_places "$BOARD_X" "$BOARD_Y" "$BOARD_W" "$BOARD_H" "$PANEL_H" "$SCALE" | sort)
+    actual=$(awk -v b="$BOARD_ID" -v p="$PANEL_ID" '$1 != b && $1 != p {print $2, $3, $4, $5}' <<<"$list" | sort)
+    [ "$actual" = "$expected" ] && [ "$PANEL_X $PANEL_Y" = "$BOARD_X $((BOARD_Y + BOARD_H + PANEL_GAP * SCALE))" ] &&
+      return 0
+    sleep 0.05
+  done
+  fail "the cluster is not whole at one scale: $(tr '\n' ';' <<<"$list")"
+}
+
+# drag_across <dx> <steps>: with the button down on a strip, moves the
+# pointer dx at a time and checks each step: the board moves exactly as far,
+# or, where it goes over to the other monitor, keeps its centre (within the
+# 2x monitor's 2-pixel grid) while the cluster changes scale.  Counts the
+# changes of scale in CHANGES.
+drag_across() {
+  local dx=$1 x y s cx cy ncx ncy
+  CHANGES=0
+  for _ in $(seq "$2"); do
+    x=$BOARD_X y=$BOARD_Y s=$SCALE
+    cx=$((BOARD_X + BOARD_W / 2)) cy=$((BOARD_Y + BOARD_H / 2))
+    xdotool mousemove_relative -- "$dx" 0
+    for _ in $(seq 60); do [ "$(geometry_of "$BOARD_ID" | cut -d' ' -f1,2)" != "$x $y" ] && break; sleep 0.05; done
+    cluster_now
+    if [ "$SCALE" -eq "$s" ]; then
+      [ "$BOARD_X $BOARD_Y" = "$((x + dx)) $y" ] ||
+        fail "a ${dx}-pixel step of the pointer took the board from $x $y to $BOARD_X $BOARD_Y"
+    else
+      CHANGES=$((CHANGES + 1))
+      ncx=$((BOARD_X + BOARD_W / 2)) ncy=$((BOARD_Y + BOARD_H / 2))
+      near_by $((ncx - cx - dx)) $((ncy - cy)) ||
+        fail "going from ${s}x to ${SCALE}x the board's centre went from $cx $cy to $ncx $ncy (the step was $dx)"
+    fi
+  done
+}
+
+# near_by <dx> <dy>: both within a pixel of 0.
+near_by() { [ "$1" -ge -1 ] && [ "$1" -le 1 ] && [ "$2" -ge -1 ] && [ "$2" -le 1 ]; }
+
+# board_moves_x_from <x>: waits until the board's left edge is elsewhere.
+board_moves_x_from() {
+  for _ in $(seq 60); do [ "$(geometry_of "$BOARD_ID" | cut -d' ' -f1)" != "$1" ] && return 0; sleep 0.05; done
+}
+
+# Near the edge in one move, then across in steps until every window stands
+# on the second monitor, and back.
+board_of_size 200 160
+start_place="$BOARD_X $BOARD_Y"
 strip=$(strip_at $((BOARD_W + 8)) 0)
 read -r x y w h <<<"$(geometry_of "$strip")"
-xdotool mousemove $((x + w / 2)) $((y + 5)) mousedown 1
-for _ in $(seq 13); do
-  xdotool mousemove_relative -- 100 0
-  sleep 0.05
-done
+xdotool mousemove $((x + w / 2)) $((y + h / 2)) mousedown 1
+near=$((1024 - 40 - BOARD_W - BOARD_X))
+xdotool mousemove_relative -- "$near" 0
+board_moves_x_from "$BOARD_X"
+cluster_now
+[ "$BOARD_X" -eq $((${start_place% *} + near)) ] || fail "the drag towards the edge left the board at $BOARD_X $BOARD_Y"
+drag_across 16 32
+[ "$CHANGES" -eq 1 ] || fail "going right the cluster changed scale $CHANGES times, not once"
+[ "$SCALE" -eq 2 ] || fail "after the drag right the cluster is at ${SCALE}x"
 xdotool mouseup 1
-for _ in $(seq 100); do
-  [ "$(windows | awk '$2 < 1024' | wc -l)" -eq 0 ] && break
-  sleep 0.05
-done
 [ "$(windows | awk '$2 < 1024' | wc -l)" -eq 0 ] || fail "windows left on the first monitor: $(windows | tr '\n' ';')"
+pass "a drag across the monitors' edge moves the board step for step and changes its scale once, around its centre"
 board_of_size 400 320
 expected=$(strip_places "$BOARD_X" "$BOARD_Y" "$BOARD_W" "$BOARD_H" "$PANEL_H" 2 | sort)
 actual=$(windows | awk -v b="$BOARD_ID" -v p="$PANEL_ID" '$1 != b && $1 != p {print $2, $3, $4, $5}' | sort)
@@ -103,3 +160,21 @@ actual=$(windows | awk -v b="$BOARD_ID" -v p="$PANEL_ID" '$1 != b && $1 != p {pr
 pass "on the second monitor the cluster forms at 2x around the board at $BOARD_X $BOARD_Y"
 click_slides 2
 menu_at_cursor $((BOARD_X + 240)) $((BOARD_Y + 120)) "the second monitor"
+
+# Back the same way: the game stands where it started, within the 2x
+# monitor's grid.
+strip=$(strip_at $((BOARD_W + 16)) 0)
+read -r x y w h <<<"$(geometry_of "$strip")"
+xdotool mousemove $((x + w / 2)) $((y + h / 2)) mousedown 1
+sleep 0.2
+cluster_now
+drag_across -16 32
+[ "$CHANGES" -eq 1 ] || fail "going left the cluster changed scale $CHANGES times, not once"
+xdotool mousemove_relative -- $((-near)) 0
+board_moves_x_from "$BOARD_X"
+xdotool mouseup 1
+cluster_now
+read -r sx sy <<<"$start_place"
+[ "$SCALE" -eq 1 ] && near_by $((BOARD_X - sx)) $((BOARD_Y - sy)) ||
+  fail "back on the first monitor the board stands at $BOARD_X $BOARD_Y (${SCALE}x), it started at $start_place"
+pass "dragged back, the game stands at 1x where it started"

@@ -94,7 +94,10 @@ CWindowHandle* CreateTopLevelWindow(CWnd* pWnd, CWindowKind kind, DWORD style, D
     h->frame->setWindowTitle(QString::fromUtf8(pszCaption ? pszCaption : ""));
     h->client = new CClientWidget(h, h->frame);
     h->bSkipTaskbar = SkipsTaskbar(exStyle, pOwner != nullptr);
-    SetFrameGeometry(h, ToolkitGeometry(h->frame, QRect(windowRect.left, windowRect.top, windowRect.Width(),
+    // An owned window is placed by its owner's scale (cluster_scale.h): the
+    // owner relation reaches the toolkit only below.
+    QWidget* scaledBy = pOwner && pOwner->frame ? pOwner->frame.data() : h->frame.data();
+    SetFrameGeometry(h, ToolkitGeometry(scaledBy, QRect(windowRect.left, windowRect.top, windowRect.Width(),
                                                         windowRect.Height())));
     h->client->setGeometry(h->insets.left, h->insets.top,
                            std::max(windowRect.Width() - h->insets.left - h->insets.right, 0),

@@ -101,27 +101,29 @@ cluster_now() {
 }
 
 # drag_across <dx> <steps>: with the button down on a strip, moves the
-# pointer dx at a time and checks each step: the board moves exactly as far,
-# or, where it goes over to the other monitor, keeps its centre (within the
-# 2x monitor's 2-pixel grid) while the cluster changes scale.  Counts the
-# changes of scale in CHANGES.
+# pointer dx at a time and checks each step: the board follows the pointer
+# exactly (at 2x within a pixel, as windows there stand on a 2-pixel grid),
+# or, where it goes over to the other monitor, keeps its centre (within a
+# pixel) while the cluster changes scale.  Counts the changes in CHANGES.
 drag_across() {
-  local dx=$1 x y s cx cy ncx ncy
+  local dx=$1 ax=$BOARD_X ay=$BOARD_Y moved=0 s cx cy ncx ncy
   CHANGES=0
   for _ in $(seq "$2"); do
-    x=$BOARD_X y=$BOARD_Y s=$SCALE
+    s=$SCALE
     cx=$((BOARD_X + BOARD_W / 2)) cy=$((BOARD_Y + BOARD_H / 2))
     xdotool mousemove_relative -- "$dx" 0
-    for _ in $(seq 60); do [ "$(geometry_of "$BOARD_ID" | cut -d' ' -f1,2)" != "$x $y" ] && break; sleep 0.05; done
+    moved=$((moved + dx))
+    board_moves_x_from "$BOARD_X"
     cluster_now
     if [ "$SCALE" -eq "$s" ]; then
-      [ "$BOARD_X $BOARD_Y" = "$((x + dx)) $y" ] ||
-        fail "a ${dx}-pixel step of the pointer took the board from $x $y to $BOARD_X $BOARD_Y"
+      [ "$BOARD_Y" -eq "$ay" ] && [ $((BOARD_X - ax - moved)) -ge $((1 - s)) ] && [ $((BOARD_X - ax - moved)) -le $((s - 1)) ] ||
+        fail "the pointer moved $moved from where the board stood at $ax $ay, and the board is at $BOARD_X $BOARD_Y (${s}x)"
     else
       CHANGES=$((CHANGES + 1))
       ncx=$((BOARD_X + BOARD_W / 2)) ncy=$((BOARD_Y + BOARD_H / 2))
       near_by $((ncx - cx - dx)) $((ncy - cy)) ||
         fail "going from ${s}x to ${SCALE}x the board's centre went from $cx $cy to $ncx $ncy (the step was $dx)"
+      ax=$BOARD_X ay=$BOARD_Y moved=0
     fi
   done
 }
@@ -146,7 +148,7 @@ xdotool mousemove_relative -- "$near" 0
 board_moves_x_from "$BOARD_X"
 cluster_now
 [ "$BOARD_X" -eq $((${start_place% *} + near)) ] || fail "the drag towards the edge left the board at $BOARD_X $BOARD_Y"
-drag_across 16 32
+drag_across 15 34
 [ "$CHANGES" -eq 1 ] || fail "going right the cluster changed scale $CHANGES times, not once"
 [ "$SCALE" -eq 2 ] || fail "after the drag right the cluster is at ${SCALE}x"
 xdotool mouseup 1
@@ -168,7 +170,7 @@ read -r x y w h <<<"$(geometry_of "$strip")"
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) mousedown 1
 sleep 0.2
 cluster_now
-drag_across -16 32
+drag_across -15 34
 [ "$CHANGES" -eq 1 ] || fail "going left the cluster changed scale $CHANGES times, not once"
 xdotool mousemove_relative -- $((-near)) 0
 board_moves_x_from "$BOARD_X"

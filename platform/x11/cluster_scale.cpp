@@ -87,6 +87,56 @@ QPoint PointerKeepingCentre(const QRect& rootAsked, const CScreenScale& before, 
     return pointerBefore + corner.toPoint() - game.topLeft();
 }
 
+QRect CScreenScale::LogicalArea() const
+{
+    return QRect(origin, logicalSize);
+}
+
+size_t ScreenTakenFor(const std::vector<CScreenScale>& screens, size_t current, const QRect& area, bool bNative)
+{
+    const auto areaOf = [bNative](const CScreenScale& s) { return bNative ? s.NativeArea() : s.LogicalArea(); };
+    const QPoint centre = area.center();
+    if (current >= screens.size() || areaOf(screens[current]).contains(centre))
+        return current;
+    size_t fallback = current;
+    for (size_t i = 0; i < screens.size(); ++i) {
+        if (areaOf(screens[i]).contains(centre))
+            return i;
+        if (areaOf(screens[i]).intersects(area))
+            fallback = i;
+    }
+    return fallback;
+}
+
+QRect ToolkitGeometryOn(const std::vector<CScreenScale>& screens, size_t current, const QRect& native)
+{
+    std::vector<size_t> candidates;
+    if (const CScreenScale* holding = ScreenHolding(screens, native.center()))
+        candidates.push_back(static_cast<size_t>(holding - screens.data()));
+    for (size_t i = 0; i < screens.size(); ++i)
+        if (candidates.empty() || candidates.front() != i)
+            candidates.push_back(i);
+    // Half a logical pixel may go either way; the toolkit must take the
+    // window to be on the screen its pixels were worked out for, both when
+    // it is given them and when it has made server pixels of them.
+    for (const size_t c : candidates) {
+        const CScreenScale& screen = screens[c];
+        const QRectF exact(QPointF(native.topLeft() - screen.origin) / screen.factor + QPointF(screen.origin),
+                           QSizeF(native.size()) / screen.factor);
+        const QSize size = NativeToLogical(native, screen.origin, screen.factor).size();
+        for (const double dx : {std::floor(exact.x()), std::ceil(exact.x())}) {
+            for (const double dy : {std::floor(exact.y()), std::ceil(exact.y())}) {
+                const QRect logical(QPoint(static_cast<int>(dx), static_cast<int>(dy)), size);
+                if (ScreenTakenFor(screens, current, logical, false) == c &&
+                    ScreenTakenFor(screens, c, LogicalToNative(logical, screen), true) == c)
+                    return logical;
+            }
+        }
+    }
+    const CScreenScale& first = screens[candidates.front()];
+    return NativeToLogical(native, first.origin, first.factor);
+}
+
 std::vector<CScreenScale> ToolkitScreens()
 {
     std::vector<CScreenScale> screens;
@@ -116,14 +166,14 @@ QRect NativeGeometry(const QWidget* frame, const QRect& game)
 
 QRect ToolkitGeometry(const QWidget* frame, const QRect& game)
 {
-    const QRect native = NativeGeometry(frame, game);
     const std::vector<CScreenScale> screens = ToolkitScreens();
-    // The toolkit's own rule for which screen a window is on.
-    const CScreenScale* screen = ScreenHolding(screens, native.center());
     const CScreenScale own = ToolkitScale(frame);
-    if (!screen)
-        screen = &own;
-    return NativeToLogical(native, screen->origin, screen->factor);
+    size_t current = 0;
+    while (current < screens.size() && screens[current].origin != own.origin)
+        ++current;
+    if (current == screens.size())
+        return NativeToLogical(NativeGeometry(frame, game), own.origin, own.factor);
+    return ToolkitGeometryOn(screens, current, NativeGeometry(frame, game));
 }
 
 QPointF NativeFromToolkit(const QWidget* frame, const QPointF& logical)

@@ -25,6 +25,7 @@ struct CScreenScale
     QSize logicalSize;
 
     QRect NativeArea() const;
+    QRect LogicalArea() const;
 };
 
 QRect NativeToLogical(const QRect& native, const QPoint& screenOrigin, double factor);
@@ -35,6 +36,20 @@ QPointF LogicalToNative(const QPointF& logical, const CScreenScale& screen);
 
 // The screen whose native area holds the point, or null.
 const CScreenScale* ScreenHolding(const std::vector<CScreenScale>& screens, const QPoint& native);
+
+// The toolkit's own rule for which screen a window is on, given an area in
+// logical or in server pixels: the current one (an index into screens) while
+// it holds the area's centre, else the first that does, else the last the
+// area meets, else the current.  It differs from ScreenHolding by a pixel at
+// a monitor's edge, where half a logical pixel rounds one way or the other.
+size_t ScreenTakenFor(const std::vector<CScreenScale>& screens, size_t current, const QRect& area, bool bNative);
+
+// The logical geometry that puts a window on the server pixels given, on the
+// screen that holds their centre if the toolkit's rule agrees (else on
+// another): the logical pixels of the screen the toolkit will then take the
+// window to be on, both as given and as it makes server pixels of them.
+// current: the window's screen now.  screens must not be empty.
+QRect ToolkitGeometryOn(const std::vector<CScreenScale>& screens, size_t current, const QRect& native);
 
 // Where a drag's pointer must seem to be, in the new screen's pixels, when
 // the root window of the cluster goes over to a screen of another scale in

@@ -7,7 +7,7 @@
 # the other monitor the cluster changes scale around the board's centre.  On
 # the second monitor clicks and the menu land where the pointer is, and back
 # on the first the game stands where it started.
-# Usage: two_monitors_e2e.sh <vexmo> <x11probe>
+# Usage: two_monitors_e2e.sh <vexmo> <x11probe> [window manager]
 set -u
 VEXMO=$1
 X11PROBE=$2
@@ -25,6 +25,7 @@ export DISPLAY=":$(head -n1 "$WORK/display")"
 SCREEN_W=2048
 xrandr --setmonitor one 1024/270x768/203+0+0 screen >/dev/null || fail "xrandr --setmonitor one failed"
 xrandr --setmonitor two 1024/270x768/203+1024+0 none >/dev/null || fail "xrandr --setmonitor two failed"
+start_wm "${3:-none}"
 
 # board_of_size <w> <h>: sets BOARD_* and PANEL_* from the windows' sizes.
 board_of_size() {
@@ -143,11 +144,14 @@ start_place="$BOARD_X $BOARD_Y"
 strip=$(strip_at $((BOARD_W + 8)) 0)
 read -r x y w h <<<"$(geometry_of "$strip")"
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) mousedown 1
+# Down far enough that the cluster at 2x stands whole on the screen.
 near=$((1024 - 40 - BOARD_W - BOARD_X))
-xdotool mousemove_relative -- "$near" 0
+down=200
+xdotool mousemove_relative -- "$near" "$down"
 board_moves_x_from "$BOARD_X"
 cluster_now
-[ "$BOARD_X" -eq $((${start_place% *} + near)) ] || fail "the drag towards the edge left the board at $BOARD_X $BOARD_Y"
+[ "$BOARD_X $BOARD_Y" = "$((${start_place% *} + near)) $((${start_place#* } + down))" ] ||
+  fail "the drag towards the edge left the board at $BOARD_X $BOARD_Y"
 drag_across 15 34
 [ "$CHANGES" -eq 1 ] || fail "going right the cluster changed scale $CHANGES times, not once"
 [ "$SCALE" -eq 2 ] || fail "after the drag right the cluster is at ${SCALE}x"
@@ -172,7 +176,7 @@ sleep 0.2
 cluster_now
 drag_across -15 34
 [ "$CHANGES" -eq 1 ] || fail "going left the cluster changed scale $CHANGES times, not once"
-xdotool mousemove_relative -- $((-near)) 0
+xdotool mousemove_relative -- $((-near)) $((-down))
 board_moves_x_from "$BOARD_X"
 xdotool mouseup 1
 cluster_now

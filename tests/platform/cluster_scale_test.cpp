@@ -83,3 +83,35 @@ TEST(ClusterScaleTest, ADragGoingOverToTheOtherMonitorKeepsTheBoardsCentre)
         EXPECT_LE(std::abs(newCentre.y() - oldCentre.y()), 1.0) << c.what;
     }
 }
+
+// The toolkit decides a window's screen by the centre of what it is given,
+// in its logical pixels and again in server pixels; at a monitor's edge half
+// a logical pixel decides, and the window must stay on the screen its logical
+// pixels were worked out for, within a server pixel of where it was asked.
+TEST(ClusterScaleTest, TheToolkitIsGivenAWindowOnTheScreenItsPixelsAreFor)
+{
+    const std::vector<CScreenScale> screens = {kOne, kTwo};
+    const struct
+    {
+        const char* what;
+        QRect native;
+        size_t current;
+        size_t on;
+    } cases[] = {
+        {"on the first", QRect(100, 100, 16, 246), 0, 0},
+        {"on the second", QRect(1200, 100, 32, 428), 1, 1},
+        {"across the edge, centre on the first", QRect(1000, 250, 16, 246), 1, 0},
+        {"centre on the edge's first pixel of the second", QRect(1017, 250, 16, 246), 1, 1},
+        {"the same, coming from the first", QRect(1017, 250, 16, 246), 0, 1},
+        {"an odd place on the second", QRect(1301, 77, 16, 246), 1, 1},
+    };
+    for (const auto& c : cases) {
+        const QRect logical = ToolkitGeometryOn(screens, c.current, c.native);
+        EXPECT_EQ(ScreenTakenFor(screens, c.current, logical, false), c.on) << c.what;
+        const QRect made = LogicalToNative(logical, screens[c.on]);
+        EXPECT_EQ(ScreenTakenFor(screens, c.on, made, true), c.on) << c.what;
+        EXPECT_LE(std::abs(made.x() - c.native.x()), 1) << c.what;
+        EXPECT_LE(std::abs(made.y() - c.native.y()), 1) << c.what;
+        EXPECT_EQ(made.size(), c.native.size()) << c.what;
+    }
+}

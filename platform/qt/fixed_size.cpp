@@ -1,8 +1,28 @@
+#include <cmath>
+
 #include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/qt_window.h"
 #include "platform/top_level.h"
+#include "platform/x11_geometry.h"
+
+namespace {
+
+bool g_bPlacing = false;
+
+// Qt keeps a widget within its limits, so the old ones go first.
+void SetFixedSize(QWidget* frame, const QSize& size)
+{
+    frame->setMinimumSize(0, 0);
+    frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    frame->setFixedSize(size);
+}
+
+} // namespace
 
 void SetFrameGeometry(CWindowHandle* h, const QRect& rect)
 {
@@ -13,10 +33,38 @@ void SetFrameGeometry(CWindowHandle* h, const QRect& rect)
         frame->setGeometry(QRect(rect.topLeft(), size));
         return;
     }
-    // Qt keeps a widget within its limits, so the old ones go first; the new
-    // ones reach the window manager in the same size hints as the move.
+    // The new limits reach the window manager in the same size hints as the
+    // move.
+    g_bPlacing = true;
     frame->setMinimumSize(0, 0);
     frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     frame->setGeometry(QRect(rect.topLeft(), size));
     frame->setFixedSize(size);
+    g_bPlacing = false;
+}
+
+void KeepSizeAcrossScreens(QWidget* frame)
+{
+    QWindow* window = frame->windowHandle();
+    if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    QPointer<QWidget> guard(frame);
+    QObject::connect(window, &QWindow::screenChanged, frame, [guard] {
+        if (g_bPlacing)
+            return;
+        // After the event at hand: the toolkit is still handling the change.
+        QMetaObject::invokeMethod(
+            guard,
+            [guard] {
+                QRect asked;
+                if (!guard || !guard->windowHandle() || !X11LastRequest(guard, &asked))
+                    return;
+                const double factor = guard->windowHandle()->devicePixelRatio();
+                const QSize size(std::max(static_cast<int>(std::lround(asked.width() / factor)), 1),
+                                 std::max(static_cast<int>(std::lround(asked.height() / factor)), 1));
+                if (size != guard->size() || size != guard->minimumSize() || size != guard->maximumSize())
+                    SetFixedSize(guard, size);
+            },
+            Qt::QueuedConnection);
+    });
 }

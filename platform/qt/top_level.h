@@ -5,6 +5,7 @@
 
 #include <QRect>
 
+class QWidget;
 struct CWindowHandle;
 
 // Places a top-level window's frame.  The game's windows have no sizing
@@ -12,6 +13,12 @@ struct CWindowHandle;
 // maximum = the size the program gives it): a tiling window manager then
 // floats it at its place instead of tiling it.
 void SetFrameGeometry(CWindowHandle* h, const QRect& rect);
+
+// A window manager may move a window onto a screen of another scale; the
+// toolkit then scales its fixed size anew, from logical pixels, and the
+// window manager makes the window that size.  The window keeps the size in
+// server pixels it was last asked for.  Call once the native window exists.
+void KeepSizeAcrossScreens(QWidget* frame);
 
 // The main window and the windows it owns come on the screen together, once
 // the program has placed the main window: a dialog-based program sizes its

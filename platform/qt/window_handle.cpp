@@ -118,6 +118,7 @@ CWindowHandle* CreateTopLevelWindow(CWnd* pWnd, CWindowKind kind, DWORD style, D
     // and asks for the focus once exposed, so it keeps it.
     h->frame->winId();
     h->frame->WatchNativeWindow();
+    KeepSizeAcrossScreens(h->frame);
     PrepareX11Window(h->frame);
     if (pOwner && pOwner->frame && h->frame->windowHandle()) {
         pOwner->frame->winId();

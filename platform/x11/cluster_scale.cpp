@@ -118,7 +118,11 @@ QRect ToolkitGeometryOn(const std::vector<CScreenScale>& screens, size_t current
             candidates.push_back(i);
     // Half a logical pixel may go either way; the toolkit must take the
     // window to be on the screen its pixels were worked out for, both when
-    // it is given them and when it has made server pixels of them.
+    // it is given them and when it has made server pixels of them.  Better
+    // still if those are the very pixels asked for: the toolkit asks the
+    // server for them itself, and a window manager may report them.
+    bool bFound = false;
+    QRect found;
     for (const size_t c : candidates) {
         const CScreenScale& screen = screens[c];
         const QRectF exact(QPointF(native.topLeft() - screen.origin) / screen.factor + QPointF(screen.origin),
@@ -127,12 +131,19 @@ QRect ToolkitGeometryOn(const std::vector<CScreenScale>& screens, size_t current
         for (const double dx : {std::floor(exact.x()), std::ceil(exact.x())}) {
             for (const double dy : {std::floor(exact.y()), std::ceil(exact.y())}) {
                 const QRect logical(QPoint(static_cast<int>(dx), static_cast<int>(dy)), size);
-                if (ScreenTakenFor(screens, current, logical, false) == c &&
-                    ScreenTakenFor(screens, c, LogicalToNative(logical, screen), true) == c)
+                const QRect made = LogicalToNative(logical, screen);
+                if (ScreenTakenFor(screens, current, logical, false) != c || ScreenTakenFor(screens, c, made, true) != c)
+                    continue;
+                if (made == native)
                     return logical;
+                if (!bFound)
+                    found = logical;
+                bFound = true;
             }
         }
     }
+    if (bFound)
+        return found;
     const CScreenScale& first = screens[candidates.front()];
     return NativeToLogical(native, first.origin, first.factor);
 }

@@ -47,7 +47,8 @@ size_t ScreenTakenFor(const std::vector<CScreenScale>& screens, size_t current, 
 // The logical geometry that puts a window on the server pixels given, on the
 // screen that holds their centre if the toolkit's rule agrees (else on
 // another): the logical pixels of the screen the toolkit will then take the
-// window to be on, both as given and as it makes server pixels of them.
+// window to be on, both as given and as it makes server pixels of them;
+// those that make exactly the pixels given where there are such.
 // current: the window's screen now.  screens must not be empty.
 QRect ToolkitGeometryOn(const std::vector<CScreenScale>& screens, size_t current, const QRect& native);
 

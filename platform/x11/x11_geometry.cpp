@@ -151,6 +151,15 @@ bool ApplyConfigure(CServerPlace& place, const QRect& reported, bool bSynthetic,
     QRect at = reported;
     if (!bPositionKnown)
         at.moveTopLeft(place.bKnown ? place.native.topLeft() : believed.topLeft());
+    // The toolkit's own request for a window on a 2x screen is a pixel off
+    // an odd place, and the program's exact one follows: where a window
+    // manager reports the toolkit's coordinate, the exact one is on its way.
+    if (bPositionKnown && !place.asked.empty() && believed != place.lastAsked) {
+        if (at.x() == believed.x() && believed.x() != place.lastAsked.x())
+            at.moveLeft(place.lastAsked.x());
+        if (at.y() == believed.y() && believed.y() != place.lastAsked.y())
+            at.moveTop(place.lastAsked.y());
+    }
     const auto same = [bPositionKnown](const QRect& a, const QRect& b) {
         return bPositionKnown ? a == b : a.size() == b.size();
     };

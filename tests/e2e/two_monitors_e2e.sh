@@ -137,6 +137,27 @@ board_moves_x_from() {
   for _ in $(seq 60); do [ "$(geometry_of "$BOARD_ID" | cut -d' ' -f1)" != "$1" ] && return 0; sleep 0.05; done
 }
 
+# xfwm4 holds a window back from the monitors' edge as from the screen's: a
+# drag that takes the outer strip across ends with the game whole around
+# where xfwm4 keeps it, every window at its size for the first monitor.
+if [ "$WM" = xfwm4 ]; then
+  board_of_size 200 160
+  strip=$(strip_at $((BOARD_W + 8)) 0)
+  read -r x y w h <<<"$(geometry_of "$strip")"
+  xdotool mousemove $((x + w / 2)) $((y + h / 2)) mousedown 1
+  for _ in $(seq 46); do
+    xdotool mousemove_relative -- 16 0
+    sleep 0.05
+  done
+  xdotool mouseup 1
+  sleep 1
+  cluster_now
+  [ "$SCALE" -eq 1 ] && [ $((BOARD_X + BOARD_W + 2 * (SIDE_GAP + SIDE_W))) -le 1024 ] ||
+    fail "after a drag to the monitors' edge the board stands at $BOARD_X $BOARD_Y (${SCALE}x): $(windows | tr '\n' ';')"
+  pass "xfwm4: a drag to the monitors' edge ends with the game whole on the first monitor, at its board $BOARD_X $BOARD_Y"
+  exit 0
+fi
+
 # Near the edge in one move, then across in steps until every window stands
 # on the second monitor, and back.
 board_of_size 200 160

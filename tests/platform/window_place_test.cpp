@@ -77,6 +77,24 @@ TEST(WindowPlaceTest, ReportsUpdateTheRecordByWhatTheyCanTell)
     }
 }
 
+// On a 2x screen the toolkit asks for even places only; the program then
+// asks for the odd one itself.  A window manager that holds the window back
+// from the left edge's side reports the toolkit's top first: that top is
+// not where the window will stand.
+TEST(WindowPlaceTest, TheToolkitsRoundedRequestIsNotTakenForTheWindowsPlace)
+{
+    const QRect exact(1028, 49, 16, 246);
+    const QRect toolkits(1028, 48, 16, 246);
+    CServerPlace place;
+    place.bReparented = true;
+    ApplyConfigure(place, QRect(980, 49, 16, 246), true, QRect(980, 49, 16, 246), Clock::now());
+    NoteAsked(place, exact);
+    EXPECT_TRUE(ApplyConfigure(place, QRect(995, 48, 16, 246), true, toolkits, Clock::now()));
+    QRect recorded;
+    ASSERT_TRUE(RecordedPlace(place, Clock::now(), &recorded));
+    EXPECT_EQ(recorded, QRect(995, 49, 16, 246));
+}
+
 TEST(WindowPlaceTest, AnsweredRequestsAreNoNewsAndEarlierOnesAreDropped)
 {
     CServerPlace place;

@@ -15,11 +15,10 @@ namespace {
 bool g_bPlacing = false;
 
 // Qt keeps a widget within its limits, so the old ones go first.
-void SetFixedSize(QWidget* frame, const QSize& size)
+void ClearLimits(QWidget* frame)
 {
     frame->setMinimumSize(0, 0);
     frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    frame->setFixedSize(size);
 }
 
 } // namespace
@@ -36,8 +35,7 @@ void SetFrameGeometry(CWindowHandle* h, const QRect& rect)
     // The new limits reach the window manager in the same size hints as the
     // move.
     g_bPlacing = true;
-    frame->setMinimumSize(0, 0);
-    frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    ClearLimits(frame);
     frame->setGeometry(QRect(rect.topLeft(), size));
     frame->setFixedSize(size);
     g_bPlacing = false;
@@ -62,8 +60,10 @@ void KeepSizeAcrossScreens(QWidget* frame)
                 const double factor = guard->windowHandle()->devicePixelRatio();
                 const QSize size(std::max(static_cast<int>(std::lround(asked.width() / factor)), 1),
                                  std::max(static_cast<int>(std::lround(asked.height() / factor)), 1));
-                if (size != guard->size() || size != guard->minimumSize() || size != guard->maximumSize())
-                    SetFixedSize(guard, size);
+                if (size != guard->size() || size != guard->minimumSize() || size != guard->maximumSize()) {
+                    ClearLimits(guard);
+                    guard->setFixedSize(size);
+                }
             },
             Qt::QueuedConnection);
     });

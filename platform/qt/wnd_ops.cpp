@@ -78,8 +78,9 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
             SetFrameGeometry(h, toolkit);
             // On a 2x screen the toolkit places a window at even server
             // pixels only; one of a 1x cluster may stand between them.
-            if (LogicalToNative(toolkit, ToolkitScale(h->frame)) != native)
-                RequestX11Geometry(h->frame, native);
+            const QRect toolkits = LogicalToNative(toolkit, ToolkitScale(h->frame));
+            if (toolkits != native)
+                RequestX11Geometry(h->frame, native, toolkits);
         } else if (wanted != FramePlace(h)) {
             // Qt believes the window stands there; the server says otherwise.
             ResendX11Geometry(h->frame, native);

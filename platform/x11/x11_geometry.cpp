@@ -57,6 +57,18 @@ void Request(xcb_window_t w, const QRect& native)
     xcb_flush(c);
 }
 
+// Drops the rounded pairs whose exact request is answered or given up.
+void ForgetAnsweredRounding(CServerPlace& place)
+{
+    auto& r = place.rounded;
+    r.erase(std::remove_if(r.begin(), r.end(),
+                           [&place](const std::pair<QRect, QRect>& pair) {
+                               return std::find(place.asked.begin(), place.asked.end(), pair.second) ==
+                                      place.asked.end();
+                           }),
+            r.end());
+}
+
 void (*g_movedHandler)(QWidget*) = nullptr;
 
 // The handler runs from the event loop, not inside the filter: it may move
@@ -151,14 +163,18 @@ bool ApplyConfigure(CServerPlace& place, const QRect& reported, bool bSynthetic,
     QRect at = reported;
     if (!bPositionKnown)
         at.moveTopLeft(place.bKnown ? place.native.topLeft() : believed.topLeft());
-    // The toolkit's own request for a window on a 2x screen is a pixel off
-    // an odd place, and the program's exact one follows: where a window
-    // manager reports the toolkit's coordinate, the exact one is on its way.
-    if (bPositionKnown && !place.asked.empty() && believed != place.lastAsked) {
-        if (at.x() == believed.x() && believed.x() != place.lastAsked.x())
-            at.moveLeft(place.lastAsked.x());
-        if (at.y() == believed.y() && believed.y() != place.lastAsked.y())
-            at.moveTop(place.lastAsked.y());
+    // A report of the toolkit's rounded request (a window manager may have
+    // moved it along one axis) is not where the window will stand: the
+    // program's exact request is on its way.
+    for (const auto& [toolkits, exact] : place.rounded) {
+        if (!bPositionKnown || std::find(place.asked.begin(), place.asked.end(), exact) == place.asked.end())
+            continue;
+        const bool bX = at.x() == toolkits.x() && toolkits.x() != exact.x();
+        const bool bY = at.y() == toolkits.y() && toolkits.y() != exact.y();
+        if (!bX && !bY)
+            continue;
+        at.moveTo(bX ? exact.x() : at.x(), bY ? exact.y() : at.y());
+        break;
     }
     const auto same = [bPositionKnown](const QRect& a, const QRect& b) {
         return bPositionKnown ? a == b : a.size() == b.size();
@@ -180,12 +196,14 @@ bool ApplyConfigure(CServerPlace& place, const QRect& reported, bool bSynthetic,
     place.bKnown = true;
     if (asked != place.asked.end()) {
         place.asked.erase(place.asked.begin(), asked + 1);
+        ForgetAnsweredRounding(place);
         return false;
     }
     if (bExpected)
         return false;
     // The window manager decided otherwise: what is still asked will not come.
     place.asked.clear();
+    place.rounded.clear();
     return true;
 }
 
@@ -217,6 +235,13 @@ bool RecordedPlace(CServerPlace& place, std::chrono::steady_clock::time_point no
         return false;
     *pNative = place.native;
     return true;
+}
+
+void NoteRounded(CServerPlace& place, const QRect& toolkits, const QRect& exact)
+{
+    if (place.rounded.size() >= kMaxAsked)
+        place.rounded.pop_front();
+    place.rounded.emplace_back(toolkits, exact);
 }
 
 void NoteAsked(CServerPlace& place, const QRect& native)
@@ -284,12 +309,14 @@ void ResendX11Geometry(const QWidget* frame, const QRect& native)
     Request(w, native);
 }
 
-void RequestX11Geometry(const QWidget* frame, const QRect& native)
+void RequestX11Geometry(const QWidget* frame, const QRect& native, const QRect& toolkits)
 {
     if (!frame || !X11Connection() || !frame->internalWinId())
         return;
     const auto w = static_cast<xcb_window_t>(frame->internalWinId());
-    NoteAsked(Places()[w], native);
+    CServerPlace& place = Places()[w];
+    NoteAsked(place, native);
+    NoteRounded(place, toolkits, native);
     Request(w, native);
 }
 

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <deque>
+#include <utility>
 
 #include <QPoint>
 #include <QPointF>
@@ -24,6 +25,10 @@ struct CServerPlace
     bool bReparented = false;  // it stands inside a window manager's frame
     std::deque<QRect> asked;   // geometries requested and not yet reported
     QRect lastAsked;           // the latest request, reported or not
+    // On a 2x screen the toolkit asks for even places only; where the
+    // program then asks for the odd place itself, the pair (the toolkit's,
+    // the program's) is kept until the program's request is answered.
+    std::deque<std::pair<QRect, QRect>> rounded;
     // A window manager's first reports can be of work half done (a frame
     // made at the screen's corner and moved a moment later): until one
     // shows the window where the program asked, they are only held, and the
@@ -61,6 +66,8 @@ bool RecordedPlace(CServerPlace& place, std::chrono::steady_clock::time_point no
 
 // Notes a geometry the program is about to request.
 void NoteAsked(CServerPlace& place, const QRect& native);
+// Notes the program's exact request after the toolkit's rounded one.
+void NoteRounded(CServerPlace& place, const QRect& toolkits, const QRect& exact);
 
 // Keeps the place of this top-level widget from the server's notifications
 // (nothing off X11), until it is deleted or forgotten.
@@ -83,5 +90,6 @@ void SetX11MovedHandler(void (*handler)(QWidget* frame));
 // stands there already (a window manager clamped or refused the move).
 // Both in server pixels.
 void ResendX11Geometry(const QWidget* frame, const QRect& native);
-// Asks the server for the geometry whatever was asked before.
-void RequestX11Geometry(const QWidget* frame, const QRect& native);
+// Asks the server for the exact geometry after the toolkit asked for its
+// rounded one (both in server pixels).
+void RequestX11Geometry(const QWidget* frame, const QRect& native, const QRect& toolkits);

@@ -173,7 +173,7 @@ board_moves_x_from "$BOARD_X"
 cluster_now
 [ "$BOARD_X $BOARD_Y" = "$((${start_place% *} + near)) $((${start_place#* } + down))" ] ||
   fail "the drag towards the edge left the board at $BOARD_X $BOARD_Y"
-drag_across 15 34
+drag_across 45 12
 [ "$CHANGES" -eq 1 ] || fail "going right the cluster changed scale $CHANGES times, not once"
 [ "$SCALE" -eq 2 ] || fail "after the drag right the cluster is at ${SCALE}x"
 xdotool mouseup 1
@@ -195,7 +195,7 @@ read -r x y w h <<<"$(geometry_of "$strip")"
 xdotool mousemove $((x + w / 2)) $((y + h / 2)) mousedown 1
 sleep 0.2
 cluster_now
-drag_across -15 34
+drag_across -45 12
 [ "$CHANGES" -eq 1 ] || fail "going left the cluster changed scale $CHANGES times, not once"
 xdotool mousemove_relative -- $((-near)) $((-down))
 board_moves_x_from "$BOARD_X"

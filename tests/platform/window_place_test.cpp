@@ -85,14 +85,23 @@ TEST(WindowPlaceTest, TheToolkitsRoundedRequestIsNotTakenForTheWindowsPlace)
 {
     const QRect exact(1028, 49, 16, 246);
     const QRect toolkits(1028, 48, 16, 246);
+    // A later request, not yet reported when the first is.
+    const QRect later(1044, 49, 16, 246);
     CServerPlace place;
     place.bReparented = true;
     ApplyConfigure(place, QRect(980, 49, 16, 246), true, QRect(980, 49, 16, 246), Clock::now());
+    // The move notes its request, the toolkit asks for its own, and the
+    // program asks for the exact one.
     NoteAsked(place, exact);
-    EXPECT_TRUE(ApplyConfigure(place, QRect(995, 48, 16, 246), true, toolkits, Clock::now()));
+    NoteAsked(place, exact);
+    NoteRounded(place, toolkits, exact);
+    NoteAsked(place, later);
+    EXPECT_TRUE(ApplyConfigure(place, QRect(995, 48, 16, 246), true, later, Clock::now()));
     QRect recorded;
     ASSERT_TRUE(RecordedPlace(place, Clock::now(), &recorded));
     EXPECT_EQ(recorded, QRect(995, 49, 16, 246));
+    // Held back, the window stays: the pair is gone with the requests.
+    EXPECT_TRUE(place.rounded.empty());
 }
 
 TEST(WindowPlaceTest, AnsweredRequestsAreNoNewsAndEarlierOnesAreDropped)

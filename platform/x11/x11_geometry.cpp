@@ -57,16 +57,28 @@ void Request(xcb_window_t w, const QRect& native)
     xcb_flush(c);
 }
 
-// Drops the rounded pairs whose exact request is answered or given up.
-void ForgetAnsweredRounding(CServerPlace& place)
+constexpr std::chrono::seconds kRoundingLife{1};
+
+// A report of the toolkit's rounded request (a window manager may have moved
+// it along the other axis) is not where the window will stand: the
+// program's exact request follows.  Reports come in the order of the
+// requests, so the report of a pair's rounded request ends it and the older
+// ones; one that never comes is forgotten after a second.
+QRect PlaceOfRounded(CServerPlace& place, QRect at, std::chrono::steady_clock::time_point now)
 {
-    auto& r = place.rounded;
-    r.erase(std::remove_if(r.begin(), r.end(),
-                           [&place](const std::pair<QRect, QRect>& pair) {
-                               return std::find(place.asked.begin(), place.asked.end(), pair.second) ==
-                                      place.asked.end();
-                           }),
-            r.end());
+    auto& pairs = place.rounded;
+    while (!pairs.empty() && now - pairs.front().since > kRoundingLife)
+        pairs.pop_front();
+    for (auto it = pairs.begin(); it != pairs.end(); ++it) {
+        const bool bX = it->toolkits.x() != it->exact.x() && at.x() == it->toolkits.x();
+        const bool bY = it->toolkits.y() != it->exact.y() && at.y() == it->toolkits.y();
+        if (!bX && !bY)
+            continue;
+        at.moveTo(bX ? it->exact.x() : at.x(), bY ? it->exact.y() : at.y());
+        pairs.erase(pairs.begin(), it + 1);
+        break;
+    }
+    return at;
 }
 
 void (*g_movedHandler)(QWidget*) = nullptr;
@@ -163,19 +175,8 @@ bool ApplyConfigure(CServerPlace& place, const QRect& reported, bool bSynthetic,
     QRect at = reported;
     if (!bPositionKnown)
         at.moveTopLeft(place.bKnown ? place.native.topLeft() : believed.topLeft());
-    // A report of the toolkit's rounded request (a window manager may have
-    // moved it along one axis) is not where the window will stand: the
-    // program's exact request is on its way.
-    for (const auto& [toolkits, exact] : place.rounded) {
-        if (!bPositionKnown || std::find(place.asked.begin(), place.asked.end(), exact) == place.asked.end())
-            continue;
-        const bool bX = at.x() == toolkits.x() && toolkits.x() != exact.x();
-        const bool bY = at.y() == toolkits.y() && toolkits.y() != exact.y();
-        if (!bX && !bY)
-            continue;
-        at.moveTo(bX ? exact.x() : at.x(), bY ? exact.y() : at.y());
-        break;
-    }
+    if (bPositionKnown)
+        at = PlaceOfRounded(place, at, now);
     const auto same = [bPositionKnown](const QRect& a, const QRect& b) {
         return bPositionKnown ? a == b : a.size() == b.size();
     };
@@ -196,14 +197,12 @@ bool ApplyConfigure(CServerPlace& place, const QRect& reported, bool bSynthetic,
     place.bKnown = true;
     if (asked != place.asked.end()) {
         place.asked.erase(place.asked.begin(), asked + 1);
-        ForgetAnsweredRounding(place);
         return false;
     }
     if (bExpected)
         return false;
     // The window manager decided otherwise: what is still asked will not come.
     place.asked.clear();
-    place.rounded.clear();
     return true;
 }
 
@@ -237,11 +236,12 @@ bool RecordedPlace(CServerPlace& place, std::chrono::steady_clock::time_point no
     return true;
 }
 
-void NoteRounded(CServerPlace& place, const QRect& toolkits, const QRect& exact)
+void NoteRounded(CServerPlace& place, const QRect& toolkits, const QRect& exact,
+                 std::chrono::steady_clock::time_point now)
 {
     if (place.rounded.size() >= kMaxAsked)
         place.rounded.pop_front();
-    place.rounded.emplace_back(toolkits, exact);
+    place.rounded.push_back({toolkits, exact, now});
 }
 
 void NoteAsked(CServerPlace& place, const QRect& native)
@@ -316,7 +316,7 @@ void RequestX11Geometry(const QWidget* frame, const QRect& native, const QRect& 
     const auto w = static_cast<xcb_window_t>(frame->internalWinId());
     CServerPlace& place = Places()[w];
     NoteAsked(place, native);
-    NoteRounded(place, toolkits, native);
+    NoteRounded(place, toolkits, native, std::chrono::steady_clock::now());
     Request(w, native);
 }
 

@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <deque>
-#include <utility>
 
 #include <QPoint>
 #include <QPointF>
@@ -26,9 +25,15 @@ struct CServerPlace
     std::deque<QRect> asked;   // geometries requested and not yet reported
     QRect lastAsked;           // the latest request, reported or not
     // On a 2x screen the toolkit asks for even places only; where the
-    // program then asks for the odd place itself, the pair (the toolkit's,
-    // the program's) is kept until the program's request is answered.
-    std::deque<std::pair<QRect, QRect>> rounded;
+    // program then asks for the odd place itself, the pair is kept until the
+    // toolkit's is reported, for a second at most.
+    struct CRounded
+    {
+        QRect toolkits;
+        QRect exact;
+        std::chrono::steady_clock::time_point since;
+    };
+    std::deque<CRounded> rounded;
     // A window manager's first reports can be of work half done (a frame
     // made at the screen's corner and moved a moment later): until one
     // shows the window where the program asked, they are only held, and the
@@ -67,7 +72,8 @@ bool RecordedPlace(CServerPlace& place, std::chrono::steady_clock::time_point no
 // Notes a geometry the program is about to request.
 void NoteAsked(CServerPlace& place, const QRect& native);
 // Notes the program's exact request after the toolkit's rounded one.
-void NoteRounded(CServerPlace& place, const QRect& toolkits, const QRect& exact);
+void NoteRounded(CServerPlace& place, const QRect& toolkits, const QRect& exact,
+                 std::chrono::steady_clock::time_point now);
 
 // Keeps the place of this top-level widget from the server's notifications
 // (nothing off X11), until it is deleted or forgotten.

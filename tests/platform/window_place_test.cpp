@@ -85,23 +85,33 @@ TEST(WindowPlaceTest, TheToolkitsRoundedRequestIsNotTakenForTheWindowsPlace)
 {
     const QRect exact(1028, 49, 16, 246);
     const QRect toolkits(1028, 48, 16, 246);
-    // A later request, not yet reported when the first is.
-    const QRect later(1044, 49, 16, 246);
+    const Clock::time_point t0 = Clock::now();
     CServerPlace place;
     place.bReparented = true;
-    ApplyConfigure(place, QRect(980, 49, 16, 246), true, QRect(980, 49, 16, 246), Clock::now());
+    ApplyConfigure(place, QRect(980, 49, 16, 246), true, QRect(980, 49, 16, 246), t0);
     // The move notes its request, the toolkit asks for its own, and the
-    // program asks for the exact one.
+    // program asks for the exact one; a window manager holds the window back
+    // along x and says so (its first word clears what is still asked).
     NoteAsked(place, exact);
     NoteAsked(place, exact);
-    NoteRounded(place, toolkits, exact);
-    NoteAsked(place, later);
-    EXPECT_TRUE(ApplyConfigure(place, QRect(995, 48, 16, 246), true, later, Clock::now()));
+    NoteRounded(place, toolkits, exact, t0);
+    EXPECT_TRUE(ApplyConfigure(place, QRect(995, 49, 16, 246), true, toolkits, t0));
+    // The same again; the report of the exact request of an earlier move
+    // comes between, and then, late, those of this move.
+    NoteAsked(place, exact);
+    NoteAsked(place, exact);
+    NoteRounded(place, toolkits, exact, t0);
     QRect recorded;
-    ASSERT_TRUE(RecordedPlace(place, Clock::now(), &recorded));
-    EXPECT_EQ(recorded, QRect(995, 49, 16, 246));
-    // Held back, the window stays: the pair is gone with the requests.
-    EXPECT_TRUE(place.rounded.empty());
+    for (const QRect& report : {QRect(995, 48, 16, 246), QRect(995, 49, 16, 246), QRect(995, 48, 16, 246)}) {
+        ApplyConfigure(place, report, true, exact, t0);
+        ASSERT_TRUE(RecordedPlace(place, t0, &recorded));
+        EXPECT_EQ(recorded, QRect(995, 49, 16, 246));
+    }
+    // A second later the toolkit's top is a window manager's word again.
+    NoteRounded(place, toolkits, exact, t0);
+    ApplyConfigure(place, QRect(995, 48, 16, 246), true, exact, t0 + std::chrono::seconds(2));
+    ASSERT_TRUE(RecordedPlace(place, t0 + std::chrono::seconds(2), &recorded));
+    EXPECT_EQ(recorded, QRect(995, 48, 16, 246));
 }
 
 TEST(WindowPlaceTest, AnsweredRequestsAreNoNewsAndEarlierOnesAreDropped)

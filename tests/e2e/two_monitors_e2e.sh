@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # Two monitors side by side on one X screen, the second at 2x
-# (QT_SCREEN_SCALE_FACTORS): on the first, a click slides the tile clicked
-# and the menu opens at the cursor; a strip drag takes the game across onto
-# the second and back.  At every step of the drag the cluster stands whole at
-# one scale and the board follows the pointer; where the board goes over to
-# the other monitor the cluster changes scale around the board's centre.  On
-# the second monitor clicks and the menu land where the pointer is, and back
-# on the first the game stands where it started.
+# (QT_SCREEN_SCALE_FACTORS).  A strip drag takes the game across onto the
+# second and back: at every step the cluster stands whole at one scale and
+# the board follows the pointer; where the board goes over to the other
+# monitor the cluster changes scale around the board's centre; back on the
+# first the game stands where it started.  On the bare server, clicks slide
+# the tile clicked and the menu opens at the cursor on both monitors.
 # Usage: two_monitors_e2e.sh <vexmo> <x11probe> [window manager]
 set -u
 VEXMO=$1
@@ -79,8 +78,12 @@ wait_windows 8
 find_board
 WINDOW_PIXELS=1
 wait_solved_then_mixed
-click_slides 1
-menu_at_cursor $((BOARD_X + 120)) $((BOARD_Y + 60)) "the first monitor"
+# Clicks and the menu go by the game's own mapping of the pointer, the same
+# under any window manager: they are played on the bare server.
+if [ "$WM" = none ]; then
+  click_slides 1
+  menu_at_cursor $((BOARD_X + 120)) $((BOARD_Y + 60)) "the first monitor"
+fi
 
 # cluster_now: sets BOARD_*, PANEL_* and SCALE (1 or 2, from the board's
 # width) once every window stands where the layout puts it around the board
@@ -185,8 +188,10 @@ actual=$(windows | awk -v b="$BOARD_ID" -v p="$PANEL_ID" '$1 != b && $1 != p {pr
 [ "$actual" = "$expected" ] || fail "2x: strips at $(tr '\n' ';' <<<"$actual"), expected $(tr '\n' ';' <<<"$expected")"
 [ "$PANEL_Y" -eq $((BOARD_Y + BOARD_H + 12)) ] || fail "2x: the panel stands at $PANEL_X $PANEL_Y under a board at $BOARD_X $BOARD_Y"
 pass "on the second monitor the cluster forms at 2x around the board at $BOARD_X $BOARD_Y"
-click_slides 2
-menu_at_cursor $((BOARD_X + 240)) $((BOARD_Y + 120)) "the second monitor"
+if [ "$WM" = none ]; then
+  click_slides 2
+  menu_at_cursor $((BOARD_X + 240)) $((BOARD_Y + 120)) "the second monitor"
+fi
 
 # Back the same way: the game stands where it started, within the 2x
 # monitor's grid.

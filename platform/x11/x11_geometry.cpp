@@ -43,7 +43,6 @@ QWidget* FrameOfWindow(xcb_window_t w)
     return nullptr;
 }
 
-
 // Asks the server for a window's geometry, in server pixels.
 void Request(xcb_window_t w, const QRect& native)
 {

@@ -9,7 +9,6 @@
 #include <deque>
 
 #include <QPoint>
-#include <QPointF>
 #include <QRect>
 
 #include "platform/cluster_scale.h"

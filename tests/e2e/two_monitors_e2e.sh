@@ -140,6 +140,19 @@ board_moves_x_from() {
   for _ in $(seq 60); do [ "$(geometry_of "$BOARD_ID" | cut -d' ' -f1)" != "$1" ] && return 0; sleep 0.05; done
 }
 
+# drag_right_strip <n> <dx>: presses the right inner strip in its middle,
+# moves the pointer n times by dx to the right and lets go.
+drag_right_strip() {
+  local x y w h
+  read -r x y w h <<<"$(geometry_of "$(strip_at $((BOARD_W + 8)) 0)")"
+  xdotool mousemove $((x + w / 2)) $((y + h / 2)) mousedown 1
+  for _ in $(seq "$1"); do
+    xdotool mousemove_relative -- "$2" 0
+    sleep 0.05
+  done
+  xdotool mouseup 1
+}
+
 # With Qt 6.5 and later (Debian 13) the toolkit puts the board back on the
 # first monitor's scale between two steps of a drag across the edge, and the
 # cluster comes apart on the way: a known fault.  There only the end of a
@@ -148,14 +161,7 @@ qt=${VEXMO_QT_VERSION:-0}
 if [ "$(printf '%s\n6.5\n' "$qt" | sort -V | head -n1)" = 6.5 ]; then
   [ "$WM" = none ] || { echo "skip - Qt $qt: the drag across the monitors' edge is a known fault there"; exit 77; }
   echo "note - Qt $qt: the drag across the monitors' edge is a known fault there; only its end is checked"
-  strip=$(strip_at $((BOARD_W + 8)) 0)
-  read -r x y w h <<<"$(geometry_of "$strip")"
-  xdotool mousemove $((x + w / 2)) $((y + h / 2)) mousedown 1
-  for _ in $(seq 13); do
-    xdotool mousemove_relative -- 100 0
-    sleep 0.05
-  done
-  xdotool mouseup 1
+  drag_right_strip 13 100
   for _ in $(seq 100); do
     [ "$(windows | awk '$2 < 1024' | wc -l)" -eq 0 ] && break
     sleep 0.05
@@ -174,14 +180,7 @@ fi
 # where xfwm4 keeps it, every window at its size for the first monitor.
 if [ "$WM" = xfwm4 ]; then
   board_of_size 200 160
-  strip=$(strip_at $((BOARD_W + 8)) 0)
-  read -r x y w h <<<"$(geometry_of "$strip")"
-  xdotool mousemove $((x + w / 2)) $((y + h / 2)) mousedown 1
-  for _ in $(seq 46); do
-    xdotool mousemove_relative -- 16 0
-    sleep 0.05
-  done
-  xdotool mouseup 1
+  drag_right_strip 46 16
   sleep 1
   cluster_now
   [ "$SCALE" -eq 1 ] && [ $((BOARD_X + BOARD_W + 2 * (SIDE_GAP + SIDE_W))) -le 1024 ] ||

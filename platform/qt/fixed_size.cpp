@@ -1,11 +1,10 @@
-#include <cmath>
-
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/cluster_scale.h"
 #include "platform/qt_window.h"
 #include "platform/top_level.h"
 #include "platform/x11_geometry.h"
@@ -57,9 +56,9 @@ void KeepSizeAcrossScreens(QWidget* frame)
                 QRect asked;
                 if (!guard || !guard->windowHandle() || !X11LastRequest(guard, &asked))
                     return;
-                const double factor = guard->windowHandle()->devicePixelRatio();
-                const QSize size(std::max(static_cast<int>(std::lround(asked.width() / factor)), 1),
-                                 std::max(static_cast<int>(std::lround(asked.height() / factor)), 1));
+                const QSize size = NativeToLogical(asked, QPoint(), guard->windowHandle()->devicePixelRatio())
+                                       .size()
+                                       .expandedTo(QSize(1, 1));
                 if (size != guard->size() || size != guard->minimumSize() || size != guard->maximumSize()) {
                     ClearLimits(guard);
                     guard->setFixedSize(size);

@@ -1,6 +1,7 @@
 #include <QMoveEvent>
 
 #include "platform/cluster_host.h"
+#include "platform/cluster_scale.h"
 #include "platform/qt_window.h"
 #include "platform/x11_geometry.h"
 
@@ -43,7 +44,7 @@ void CFrameWidget::moveEvent(QMoveEvent* e)
         return; // OnServerMove has it
     // Qt's idea of the place: what the program asked for, or what the window
     // system said since; an area of the one-window form stands in its host.
-    QPoint origin = GameFromNative(this, NativeFromToolkit(this, e->pos()));
+    QPoint origin = GameFromNative(this, LogicalToNative(QPointF(e->pos()), ToolkitScale(this)));
     ClusterAreaOrigin(m_pHandle, &origin);
     SendMove(m_pHandle, origin);
 }

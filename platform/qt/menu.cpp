@@ -189,9 +189,8 @@ BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT)
         qmenu.setFont(DialogFont());
         FillQMenu(qmenu, *m_hMenu);
         // The game's pixels for the window, in the toolkit's for the screen.
-        CWindowHandle* top = pWnd->m_hWnd->TopLevel();
-        const QWidget* frame = top && top->frame ? top->frame.data() : pWnd->m_hWnd->client->window();
-        if (QAction* action = qmenu.exec(ToolkitFromGame(frame, QPoint(x, y))))
+        const QWidget* window = pWnd->m_hWnd->client->window();
+        if (QAction* action = qmenu.exec(ToolkitFromGame(window, QPoint(x, y))))
             chosen = action->data().toUInt();
     }
     if (nFlags & TPM_RETURNCMD)

@@ -1,5 +1,6 @@
 #include <QWidget>
 
+#include "platform/cluster_scale.h"
 #include "platform/qt_window.h"
 #include "platform/x11_geometry.h"
 
@@ -18,12 +19,6 @@ UINT KeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
     if (modifiers & Qt::ShiftModifier) flags |= MK_SHIFT;
     if (modifiers & Qt::ControlModifier) flags |= MK_CONTROL;
     return flags;
-}
-
-QWidget* FrameOf(CWindowHandle* h)
-{
-    CWindowHandle* top = h->TopLevel();
-    return top && top->frame ? top->frame.data() : h->client->window();
 }
 
 // The window at the root of h's owners: its screen is the cluster's.
@@ -69,8 +64,8 @@ void SendMouseMessage(CWindowHandle* h, UINT message, const QPointF& globalPos, 
         return;
     const CWindowRef window(h);
     const CWindowRef rootRef(ClusterRoot(h));
-    const CScreenScale before = ClusterScale(FrameOf(h));
-    const QPoint pointer = GameFromNative(FrameOf(h), native) + (capture ? CaptureShift() : QPoint());
+    const CScreenScale before = ClusterScale(h->client->window());
+    const QPoint pointer = GameFromNative(h->client->window(), native) + (capture ? CaptureShift() : QPoint());
     const UINT flags = KeyFlags(buttons, modifiers);
     Deliver(h, message, flags, pointer);
 
@@ -83,10 +78,10 @@ void SendMouseMessage(CWindowHandle* h, UINT message, const QPointF& globalPos, 
     if (message != WM_MOUSEMOVE || !capture || CWnd::GetCapture() != capture || !window.Get() || !root ||
         !root->frame || !X11LastRequest(root->frame, &rootAsked))
         return;
-    const CScreenScale after = ClusterScale(FrameOf(h));
+    const CScreenScale after = ClusterScale(h->client->window());
     if (SameScale(before, after))
         return;
     const QPoint again = PointerKeepingCentre(rootAsked, before, after, pointer);
-    SetCaptureShift(again - GameFromNative(FrameOf(h), native));
+    SetCaptureShift(again - GameFromNative(h->client->window(), native));
     Deliver(h, message, flags, again);
 }

@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "platform/cluster_host.h"
+#include "platform/cluster_scale.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 #include "platform/top_level.h"
@@ -97,8 +98,9 @@ CWindowHandle* CreateTopLevelWindow(CWnd* pWnd, CWindowKind kind, DWORD style, D
     // An owned window is placed by its owner's scale (cluster_scale.h): the
     // owner relation reaches the toolkit only below.
     QWidget* scaledBy = pOwner && pOwner->frame ? pOwner->frame.data() : h->frame.data();
-    SetFrameGeometry(h, ToolkitGeometry(scaledBy, QRect(windowRect.left, windowRect.top, windowRect.Width(),
-                                                        windowRect.Height())));
+    const QRect native = NativeGeometry(
+        scaledBy, QRect(windowRect.left, windowRect.top, windowRect.Width(), windowRect.Height()));
+    SetFrameGeometry(h, ToolkitGeometry(h->frame, native));
     h->client->setGeometry(h->insets.left, h->insets.top,
                            std::max(windowRect.Width() - h->insets.left - h->insets.right, 0),
                            std::max(windowRect.Height() - h->insets.top - h->insets.bottom, 0));

@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "platform/cluster_host.h"
+#include "platform/cluster_scale.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 #include "platform/top_level.h"
@@ -69,7 +70,7 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
         // toolkit's: those of the screen it stands on, which may have another
         // scale.  Both are worked out before the window may change screens.
         const QRect native = NativeGeometry(h->frame, wanted);
-        const QRect toolkit = ToolkitGeometry(h->frame, wanted);
+        const QRect toolkit = ToolkitGeometry(h->frame, native);
         bResized = toolkit.size() != h->frame->size();
         if (MoveClusterArea(h, x, y, nWidth, nHeight)) {
             // An area of the one-window form: its host keeps the place.

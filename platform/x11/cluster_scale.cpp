@@ -175,7 +175,7 @@ QRect NativeGeometry(const QWidget* frame, const QRect& game)
     return LogicalToNative(game, cluster.origin, cluster.factor);
 }
 
-QRect ToolkitGeometry(const QWidget* frame, const QRect& game)
+QRect ToolkitGeometry(const QWidget* frame, const QRect& native)
 {
     const std::vector<CScreenScale> screens = ToolkitScreens();
     const CScreenScale own = ToolkitScale(frame);
@@ -183,8 +183,8 @@ QRect ToolkitGeometry(const QWidget* frame, const QRect& game)
     while (current < screens.size() && screens[current].origin != own.origin)
         ++current;
     if (current == screens.size())
-        return NativeToLogical(NativeGeometry(frame, game), own.origin, own.factor);
-    return ToolkitGeometryOn(screens, current, NativeGeometry(frame, game));
+        return NativeToLogical(native, own.origin, own.factor);
+    return ToolkitGeometryOn(screens, current, native);
 }
 
 QPointF NativeFromToolkit(const QWidget* frame, const QPointF& logical)

@@ -70,17 +70,16 @@ CScreenScale ToolkitScale(const QWidget* frame);
 // of the root of its owners.
 CScreenScale ClusterScale(const QWidget* frame);
 
-// The logical geometry to give the toolkit for a top-level widget that the
-// game places at a rectangle: the server pixels the cluster's scale makes of
-// it, in the pixels of the screen those stand on (whose scale the window is
-// then drawn at).  The rectangle itself off X11.
-QRect ToolkitGeometry(const QWidget* frame, const QRect& game);
+// The logical geometry to give the toolkit for a top-level widget that is to
+// stand on these server pixels: the pixels of the screen they stand on
+// (whose scale the window is then drawn at).
+QRect ToolkitGeometry(const QWidget* frame, const QRect& native);
 // The server pixels the game's rectangle stands for.
 QRect NativeGeometry(const QWidget* frame, const QRect& game);
-// A global position the toolkit gives (an event's, a window's place) in
-// server pixels: the toolkit maps it by the screen it lies on, or else by the
-// window's; and a point in server pixels in the game's pixels for the window
-// (its cluster's scale).
+// A global position the toolkit gives with an event, in server pixels: the
+// toolkit maps it by the screen it lies on, or else by the window's; and a
+// point in server pixels in the game's pixels for the window (its cluster's
+// scale).
 QPointF NativeFromToolkit(const QWidget* frame, const QPointF& logical);
 QPoint GameFromNative(const QWidget* frame, const QPointF& native);
 // A point in the game's pixels for the window, in the toolkit's global

@@ -11,8 +11,6 @@
 #include <QPoint>
 #include <QRect>
 
-#include "platform/cluster_scale.h"
-
 class QWidget;
 
 // One window's record, in server pixels and root coordinates.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/afx.h"
+#include "platform/cluster_scale.h"
 #include "platform/x11_geometry.h"
 
 // Where a window stands: one record, read by GetWindowRect and the client

@@ -20,6 +20,19 @@ void ClearLimits(QWidget* frame)
     frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
+// A widget moves its window by handing over its own rectangle, by reference.
+// Where the move takes the window to another screen, the toolkit (6.5 on)
+// rescales the window's old place for the new screen in mid-move, and the
+// widget's rectangle takes that on: the window would be sent to its old
+// place rescaled, and then back to the old screen.  The window is given its
+// place first from a copy; the widget then only takes note of it.
+void PlaceWindowFirst(QWidget* frame, const QRect& rect)
+{
+    QWindow* window = frame->windowHandle();
+    if (window && window->handle() && frame->isVisible())
+        window->setGeometry(rect);
+}
+
 } // namespace
 
 void SetFrameGeometry(CWindowHandle* h, const QRect& rect)
@@ -35,6 +48,7 @@ void SetFrameGeometry(CWindowHandle* h, const QRect& rect)
     // move.
     g_bPlacing = true;
     ClearLimits(frame);
+    PlaceWindowFirst(frame, QRect(rect.topLeft(), size));
     frame->setGeometry(QRect(rect.topLeft(), size));
     frame->setFixedSize(size);
     g_bPlacing = false;

@@ -153,28 +153,6 @@ drag_right_strip() {
   xdotool mouseup 1
 }
 
-# With Qt 6.5 and later (Debian 13) the toolkit puts the board back on the
-# first monitor's scale between two steps of a drag across the edge, and the
-# cluster comes apart on the way: a known fault.  There only the end of a
-# drag that takes the game wholly across is checked, on the bare server.
-qt=${VEXMO_QT_VERSION:-0}
-if [ "$(printf '%s\n6.5\n' "$qt" | sort -V | head -n1)" = 6.5 ]; then
-  [ "$WM" = none ] || { echo "skip - Qt $qt: the drag across the monitors' edge is a known fault there"; exit 77; }
-  echo "note - Qt $qt: the drag across the monitors' edge is a known fault there; only its end is checked"
-  drag_right_strip 13 100
-  for _ in $(seq 100); do
-    [ "$(windows | awk '$2 < 1024' | wc -l)" -eq 0 ] && break
-    sleep 0.05
-  done
-  [ "$(windows | awk '$2 < 1024' | wc -l)" -eq 0 ] || fail "windows left on the first monitor: $(windows | tr '\n' ';')"
-  board_of_size 400 320
-  cluster_now
-  pass "on the second monitor the cluster forms at 2x around the board at $BOARD_X $BOARD_Y"
-  click_slides 2
-  menu_at_cursor $((BOARD_X + 240)) $((BOARD_Y + 120)) "the second monitor"
-  exit 0
-fi
-
 # xfwm4 holds a window back from the monitors' edge as from the screen's: a
 # drag that takes the outer strip across ends with the game whole around
 # where xfwm4 keeps it, every window at its size for the first monitor.

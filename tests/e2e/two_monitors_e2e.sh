@@ -61,6 +61,18 @@ click_slides() {
   fail "${s}x: no click slid a tile"
 }
 
+# shows_doubled <id> <name>: the window shows exactly the 1x picture <name>
+# (grabbed before the drag) with every pixel doubled; fails after 3 s.
+shows_doubled() {
+  "$X11PROBE" double "$WORK/$2.png" "$WORK/$2.doubled.png"
+  for _ in $(seq 60); do
+    grab "$1" "$2.now"
+    [ "$(differ "$2.doubled" "$2.now")" = 0 ] && return 0
+    sleep 0.05
+  done
+  fail "2x: the $2 on the second monitor differs from its 1x picture doubled in $(differ "$2.doubled" "$2.now") pixels"
+}
+
 menu_at_cursor() {
   local x=$1 y=$2 mx my
   click "$x" "$y" 3
@@ -170,6 +182,8 @@ fi
 # Near the edge in one move, then across in steps until every window stands
 # on the second monitor, and back.
 board_of_size 200 160
+grab "$BOARD_ID" board
+grab "$PANEL_ID" panel
 start_place="$BOARD_X $BOARD_Y"
 strip=$(strip_at $((BOARD_W + 8)) 0)
 read -r x y w h <<<"$(geometry_of "$strip")"
@@ -194,6 +208,11 @@ actual=$(windows | awk -v b="$BOARD_ID" -v p="$PANEL_ID" '$1 != b && $1 != p {pr
 [ "$actual" = "$expected" ] || fail "2x: strips at $(tr '\n' ';' <<<"$actual"), expected $(tr '\n' ';' <<<"$expected")"
 [ "$PANEL_Y" -eq $((BOARD_Y + BOARD_H + 12)) ] || fail "2x: the panel stands at $PANEL_X $PANEL_Y under a board at $BOARD_X $BOARD_Y"
 pass "on the second monitor the cluster forms at 2x around the board at $BOARD_X $BOARD_Y"
+# What the player sees there: the board and the panel drawn at the
+# monitor's scale, their 1x pictures doubled, sharp.
+shows_doubled "$BOARD_ID" board
+shows_doubled "$PANEL_ID" panel
+pass "2x: the board and the panel on the second monitor are their 1x pictures doubled"
 if [ "$WM" = none ]; then
   click_slides 2
   menu_at_cursor $((BOARD_X + 240)) $((BOARD_Y + 120)) "the second monitor"

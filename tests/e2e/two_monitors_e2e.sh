@@ -38,19 +38,20 @@ board_of_size() {
 # click_slides <scale>: clicks cells until a tile slides; the clicked cell
 # must be one of the two that change.
 click_slides() {
-  local s=$1 col row c r changed
+  local s=$1 col row c r changed cell_at
   for cell in "0 0" "1 0" "2 0" "3 0" "0 1" "3 1" "0 2" "3 2" "0 3" "1 3" "2 3" "3 3"; do
     read -r col row <<<"$cell"
-    import -window "$BOARD_ID" "$WORK/before.png"
+    grab "$BOARD_ID" before
     click $((BOARD_X + s * (1 + col * CELL_W + CELL_W / 2))) $((BOARD_Y + s * (1 + row * CELL_H + CELL_H / 2)))
     sleep 0.3
-    import -window "$BOARD_ID" "$WORK/after.png"
+    grab "$BOARD_ID" after
     [ "$(differ before after)" -gt 0 ] || continue
     changed=
     for r in 0 1 2 3; do
       for c in 0 1 2 3; do
-        convert "$WORK/before.png" -crop "$(((CELL_W - 2) * s))x$(((CELL_H - 2) * s))+$((s * (1 + c * CELL_W)))+$((s * (1 + r * CELL_H)))" +repage "$WORK/cb.png"
-        convert "$WORK/after.png" -crop "$(((CELL_W - 2) * s))x$(((CELL_H - 2) * s))+$((s * (1 + c * CELL_W)))+$((s * (1 + r * CELL_H)))" +repage "$WORK/ca.png"
+        cell_at=($((s * (1 + c * CELL_W))) $((s * (1 + r * CELL_H))) $(((CELL_W - 2) * s)) $(((CELL_H - 2) * s)))
+        crop before cb "${cell_at[@]}"
+        crop after ca "${cell_at[@]}"
         [ "$(differ cb ca)" -gt 0 ] && changed="$changed;$c $r"
       done
     done

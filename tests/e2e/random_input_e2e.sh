@@ -218,6 +218,18 @@ check() {
   CHECKS=$((CHECKS + 1))
 }
 
+# Waits (3 s at most) until two looks at the windows 0.3 s apart agree.
+wait_still() {
+  local last now
+  last=$("$PROBE" list "$GAME_PID")
+  for _ in $(seq 10); do
+    sleep 0.3
+    now=$("$PROBE" list "$GAME_PID")
+    [ "$now" = "$last" ] && return 0
+    last=$now
+  done
+}
+
 # ---- the events ------------------------------------------------------------------
 ev_slide() {
   local cells n c r
@@ -290,6 +302,10 @@ ev_edge_drag() {
   dx=$(($(clamp_x $((SPX + dx))) - SPX)); dy=$(($(clamp_y $((SPY + dy))) - SPY))
   drag_from "$SPX" "$SPY" "$dx" "$dy"
   log "edge drag strip $s from $SPX,$SPY by ($dx, $dy) past edge $edge"
+  # The window manager may hold a window back a moment after it let it go
+  # there, and the game then forms the cluster around it: the way back is
+  # measured, and its strip found, once the windows stand still.
+  wait_still
   check "a drag past a screen edge"
   board_rect
   pushed="$BX $BY"

@@ -64,8 +64,9 @@ void SendMouseMessage(CWindowHandle* h, UINT message, const QPointF& globalPos, 
         return;
     const CWindowRef window(h);
     const CWindowRef rootRef(ClusterRoot(h));
-    const CScreenScale before = ClusterScale(h->client->window());
-    const QPoint pointer = GameFromNative(h->client->window(), native) + (capture ? CaptureShift() : QPoint());
+    const QWidget* top = h->client->window();
+    const CScreenScale before = ClusterScale(top);
+    const QPoint pointer = GameFromNative(top, native) + (capture ? CaptureShift() : QPoint());
     const UINT flags = KeyFlags(buttons, modifiers);
     Deliver(h, message, flags, pointer);
 
@@ -78,10 +79,10 @@ void SendMouseMessage(CWindowHandle* h, UINT message, const QPointF& globalPos, 
     if (message != WM_MOUSEMOVE || !capture || CWnd::GetCapture() != capture || !window.Get() || !root ||
         !root->frame || !X11LastRequest(root->frame, &rootAsked))
         return;
-    const CScreenScale after = ClusterScale(h->client->window());
+    const CScreenScale after = ClusterScale(top);
     if (SameScale(before, after))
         return;
     const QPoint again = PointerKeepingCentre(rootAsked, before, after, pointer);
-    SetCaptureShift(again - GameFromNative(h->client->window(), native));
+    SetCaptureShift(again - GameFromNative(top, native));
     Deliver(h, message, flags, again);
 }

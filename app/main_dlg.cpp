@@ -41,6 +41,11 @@ BOOL CMainDlg::OnInitDialog()
     SetIcon(m_hIcon, FALSE);
 
     CreateAndGroupWindows(*this, m_panel, m_pStrips, STRIP_COUNT);
+    // The first tick's sizes and places, already now: the windows come on
+    // the screen where that tick puts them, and nothing moves or resizes
+    // through the start-up.
+    SizeForFirstLevel();
+    LayoutWindows();
 
     m_nTimer = SetTimer(TIMER_STARTUP, STARTUP_PERIOD_MS, nullptr);
     s_nStartState = 3;
@@ -53,19 +58,13 @@ BOOL CMainDlg::OnInitDialog()
 void CMainDlg::OnTimer(UINT /*nIDEvent*/)
 {
     switch (s_nStartState) {
-    case 3: {
+    case 3:
         s_nStartState = 2;
-        CLevel& level = m_levels[0];
-        m_nCols = level.m_nWidth;
-        m_nRows = level.m_nHeight;
-        level.m_nTileWidth = m_nTileWidth;
-        level.m_nTileHeight = m_nTileHeight;
-        SizeDisplay();
+        SizeForFirstLevel();
         // One marquee frame at once, before the first layout is selected.
         m_panel.PostMessage(WM_TIMER, 0, 0);
         LayoutWindows();
         break;
-    }
     case 2:
         s_nStartState = 1;
         m_display.m_surface.m_pixels.Fill(kGreen);
@@ -81,6 +80,16 @@ void CMainDlg::OnTimer(UINT /*nIDEvent*/)
     MSG msg;
     while (::PeekMessage(&msg, m_hWnd, WM_TIMER, WM_TIMER, PM_REMOVE)) {
     }
+}
+
+void CMainDlg::SizeForFirstLevel()
+{
+    CLevel& level = m_levels[0];
+    m_nCols = level.m_nWidth;
+    m_nRows = level.m_nHeight;
+    level.m_nTileWidth = m_nTileWidth;
+    level.m_nTileHeight = m_nTileHeight;
+    SizeDisplay();
 }
 
 // The point is in client coordinates, which are the board picture's pixels:

@@ -67,4 +67,6 @@ protected:
 
 private:
     void SizeDisplay();
+    // Layout 0's columns, rows and tile size, and the display sized for it.
+    void SizeForFirstLevel();
 };

@@ -4,7 +4,7 @@
 #include "app/main_dlg.h"
 #include "res/resource.h"
 
-CVexmoApp::CVexmoApp() : CWinApp("vexmo", IDI_ICON)
+CVexmoApp::CVexmoApp() : CWinApp("vexmo", IDI_ICON, VEXMO_APP_ID)
 {
 }
 

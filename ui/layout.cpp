@@ -2,12 +2,9 @@
 
 #include "ui/layout_distances.h"
 #include "ui/strip_dlg.h"
-#include "ui/window_group.h"
 
 void LayoutWindows(CWnd& mainWnd, CWnd& panel, CStripDlg* pStrips, int boardWidth, int boardHeight)
 {
-    // A new layout is no answer to the last drag.
-    g_windowGroup.StopSettling();
     CRect mainRect;
     mainWnd.GetWindowRect(&mainRect);
     CRect panelRect;
@@ -47,12 +44,6 @@ void LayoutWindows(CWnd& mainWnd, CWnd& panel, CStripDlg* pStrips, int boardWidt
         {&mainWnd, CRect(L, T, R, T + H)},
         {&panel, CRect(L, T + H + kPanelGap, L + Pw, T + H + kPanelGap + Ph)},
     };
-    for (const auto& place : places) {
+    for (const auto& place : places)
         place.pWnd->MoveWindow(&place.rect, TRUE);
-        // The group keeps the layout's shape for every later drag, whatever
-        // a window manager makes of the moves.
-        CRect relative = place.rect;
-        relative.OffsetRect(-L, -T);
-        g_windowGroup.SetPlace(place.pWnd, relative);
-    }
 }

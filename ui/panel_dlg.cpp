@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ui/window_group.h"
 
 int CPanelDlg::s_nOrderX = 10;
 int CPanelDlg::s_nOkX = 30;
@@ -137,12 +136,6 @@ void CPanelDlg::OnMenu()
     pButton->ClientToScreen(&corner);
     pParent->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(m_hWnd),
                          MAKELPARAM(static_cast<WORD>(corner.x), static_cast<WORD>(corner.y)));
-}
-
-void CPanelDlg::OnMove(int x, int y)
-{
-    CDialog::OnMove(x, y);
-    g_windowGroup.WindowMoved(this);
 }
 
 void CPanelDlg::OnClose()

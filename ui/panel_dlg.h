@@ -38,7 +38,6 @@ protected:
     BOOL OnCmdMsg(UINT nID, int nCode) override;
     void OnTimer(UINT nIDEvent) override;
     void OnClose() override;
-    void OnMove(int x, int y) override;
     void OnMenu();
 
 private:

@@ -16,10 +16,6 @@ void CStripDlg::OnLButtonDown(UINT nFlags, CPoint point)
 {
     m_nClickX = point.x;
     m_nClickY = point.y;
-    m_pressOnScreen = point;
-    ClientToScreen(&m_pressOnScreen);
-    m_boardAtPress = g_windowGroup.Origin();
-    g_windowGroup.StopSettling();
     m_bDragging = 1;
     SetCapture();
     // Holding the focus is what lets a switch to another window end the drag.
@@ -29,28 +25,22 @@ void CStripDlg::OnLButtonDown(UINT nFlags, CPoint point)
 
 void CStripDlg::OnMouseMove(UINT nFlags, CPoint point)
 {
-    // The board goes where it stood at the press plus the cursor's way since,
-    // and every other window to its place around it.
+    // This strip moves with the others, so the cursor keeps its place in it:
+    // each move measures the way from the press point anew.
     if (m_bDragging) {
-        CPoint cursor = point;
-        ClientToScreen(&cursor);
-        const CPoint board = m_boardAtPress + (cursor - m_pressOnScreen);
-        g_windowGroup.PlaceAll(board.x, board.y);
+        const int dx = point.x - m_nClickX;
+        const int dy = point.y - m_nClickY;
+        for (CWindowGroup* p = &g_windowGroup; p && p->m_pWnd; p = p->m_pNext) {
+            CRect rect;
+            p->m_pWnd->GetWindowRect(&rect);
+            p->m_pWnd->MoveWindow(rect.left + dx, rect.top + dy, rect.Width(), rect.Height(), TRUE);
+        }
     }
     CDialog::OnMouseMove(nFlags, point);
 }
 
 void CStripDlg::OnLButtonUp(UINT nFlags, CPoint point)
 {
-    // Whatever the window manager made of the last move, the cluster ends
-    // the drag whole around the board as it stands.
-    if (m_bDragging) {
-        const CPoint board = g_windowGroup.Origin();
-        g_windowGroup.PlaceAll(board.x, board.y);
-        // A window the window manager keeps elsewhere, near a screen edge,
-        // takes the cluster along once the manager says so.
-        g_windowGroup.Settle();
-    }
     m_bDragging = 0;
     ReleaseCapture();
     if (CWnd* pParent = GetParent())
@@ -65,12 +55,6 @@ void CStripDlg::OnKillFocus(CWnd* pNewWnd)
         m_bDragging = 0;
         ReleaseCapture();
     }
-}
-
-void CStripDlg::OnMove(int x, int y)
-{
-    CDialog::OnMove(x, y);
-    g_windowGroup.WindowMoved(this);
 }
 
 void CStripDlg::OnClose()

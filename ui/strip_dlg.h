@@ -17,24 +17,15 @@ public:
     void OnOK() override {}
     void OnCancel() override {}
 
-    // Where the last press fell in the strip.  The drag goes by the screen
-    // point below; only the tests read these.
+    // Where the last press fell in the strip, in its client coordinates.
     int m_nClickX = 0;
     int m_nClickY = 0;
     int m_bDragging = 0;
-
-private:
-    // The drag is measured on the screen from the press, and the board from
-    // where it stood then: a move that a window manager clamped or refused is
-    // made good by the next one, whatever the strip's own place.
-    CPoint m_pressOnScreen;
-    CPoint m_boardAtPress;
 
 protected:
     void OnLButtonDown(UINT nFlags, CPoint point) override;
     void OnMouseMove(UINT nFlags, CPoint point) override;
     void OnLButtonUp(UINT nFlags, CPoint point) override;
     void OnKillFocus(CWnd* pNewWnd) override;
-    void OnMove(int x, int y) override;
     void OnClose() override;
 };

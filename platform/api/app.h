@@ -10,11 +10,12 @@
 // calls its InitInstance, and the program ends when InitInstance returns
 // FALSE (or, after TRUE, when the message loop it then runs is quit).
 // nIDIcon names the program's icon among its resources, the one its windows
-// show; 0 leaves them without.
+// show; 0 leaves them without.  pszDesktopEntry is the installed desktop
+// entry's name without ".desktop", by which docks find the program's icon.
 class CWinApp
 {
 public:
-    explicit CWinApp(const char* pszAppName = nullptr, UINT nIDIcon = 0);
+    explicit CWinApp(const char* pszAppName = nullptr, UINT nIDIcon = 0, const char* pszDesktopEntry = nullptr);
     virtual ~CWinApp();
     CWinApp(const CWinApp&) = delete;
     CWinApp& operator=(const CWinApp&) = delete;
@@ -36,6 +37,7 @@ public:
     CWnd* m_pMainWnd = nullptr;
     const char* m_pszAppName;
     UINT m_nIDIcon;
+    const char* m_pszDesktopEntry;
 };
 
 CWinApp* AfxGetApp();

@@ -12,7 +12,6 @@
 #include "platform/qt_window.h"
 #include "platform/resource_format.h"
 #include "platform/toolkit_options.h"
-#include "platform/window_form.h"
 
 namespace {
 CWinApp* g_pApp = nullptr;
@@ -27,7 +26,8 @@ QImage IconPicture(const CIconImage& image)
 }
 } // namespace
 
-CWinApp::CWinApp(const char* pszAppName, UINT nIDIcon) : m_pszAppName(pszAppName), m_nIDIcon(nIDIcon)
+CWinApp::CWinApp(const char* pszAppName, UINT nIDIcon, const char* pszDesktopEntry)
+    : m_pszAppName(pszAppName), m_nIDIcon(nIDIcon), m_pszDesktopEntry(pszDesktopEntry)
 {
     g_pApp = this;
 }
@@ -117,7 +117,7 @@ int VexmoMain(int argc, char** argv)
     }
     if (const int status = g_pApp->HandleArguments(args); status >= 0)
         return status;
-    ChooseToolkitPlatform();
+    PreferNativeWayland();
     if (!CanOpenDisplay(argv[0]))
         return 1;
     // The game draws in whole pixels: a HiDPI screen scales it by a whole
@@ -125,8 +125,10 @@ int VexmoMain(int argc, char** argv)
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
     EndGameIfDisplayIsLost();
-    ChooseWindowForm();
-    ReportServerMoves();
+    // Names the installed desktop entry: a Wayland compositor's dock finds
+    // the game's icon by it.
+    if (g_pApp->m_pszDesktopEntry)
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(g_pApp->m_pszDesktopEntry));
     // The game decides when it ends, not the last window that closes.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(DialogFont());

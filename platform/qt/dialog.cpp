@@ -4,6 +4,7 @@
 
 #include "platform/app.h"
 #include "platform/dialog.h"
+#include "platform/host_window.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 
@@ -174,6 +175,7 @@ INT_PTR CDialog::DoModal()
         const CWindowRef window(m_hWnd);
         QEventLoop loop;
         m_hWnd->pModalLoop = &loop;
+        UpdateHostWindow();
         loop.exec(QEventLoop::DialogExec);
         if (CWindowHandle* h = window.Get())
             h->pModalLoop = nullptr;

@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "platform/cluster_scale.h"
+#include "platform/host_window.h"
 #include "platform/menu.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
@@ -188,9 +188,10 @@ BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT)
         QMenu qmenu;
         qmenu.setFont(DialogFont());
         FillQMenu(qmenu, *m_hMenu);
-        // The game's pixels for the window, in the toolkit's for the screen.
-        const QWidget* window = pWnd->m_hWnd->client->window();
-        if (QAction* action = qmenu.exec(ToolkitFromGame(window, QPoint(x, y))))
+        // The menu opens over the game as the game last placed it.
+        UpdateHostWindow();
+        const QPoint at = ToolkitPointOfGame(pWnd->m_hWnd->client, QPoint(x, y));
+        if (QAction* action = qmenu.exec(at))
             chosen = action->data().toUInt();
     }
     if (nFlags & TPM_RETURNCMD)

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 
+#include "platform/host_window.h"
 #include "platform/qt_window.h"
 
 namespace {
@@ -37,6 +38,8 @@ void Sleep(DWORD dwMilliseconds)
     // may uncover a window (a menu just closed) while the game waits: such
     // windows are painted again from what was last drawn.  Nothing else is
     // handled: input, ticks and every other message wait for the pause's end.
+    // What the game placed before the pause is on the screen during it.
+    UpdateHostWindow();
     SetPaused(true);
     for (auto now = Clock::now(); now < end; now = Clock::now()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);

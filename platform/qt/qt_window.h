@@ -106,18 +106,13 @@ public:
     CFrameWidget(CWindowHandle* h, Qt::WindowFlags flags);
     CWindowHandle* m_pHandle;
 
-    // Watches the native window, once there is one, for its first showing.
-    void WatchNativeWindow();
-
 protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void moveEvent(QMoveEvent* e) override; // frame_move.cpp
 
 private:
     QRect CaptionRect() const;
@@ -126,27 +121,15 @@ private:
     QPoint m_grabOffset;
 };
 
-// From now on, the moves the window system reports reach the windows as
-// WM_MOVE too (frame_move.cpp); the program's own moves always do.
-void ReportServerMoves();
-
-// Where a top-level window stands and where a window's client area starts on
-// the screen, as the window system has them.
+// Where a top-level window stands and where a window's client area starts,
+// in the game's screen coordinates.
 QRect FramePlace(CWindowHandle* h);
 QPoint ClientOrigin(CWindowHandle* h);
 
-// Mouse events from any of our widgets, in global coordinates, turned into a
-// client-area message for h (or for the window that has the capture).
-void SendMouseMessage(CWindowHandle* h, UINT message, const QPointF& globalPos, Qt::MouseButtons buttons,
+// A mouse event from any of our widgets, at a point in the game's screen
+// coordinates, turned into a client-area message for h (or for the window
+// that has the capture).
+void SendMouseMessage(CWindowHandle* h, UINT message, const QPoint& game, Qt::MouseButtons buttons,
                       Qt::KeyboardModifiers modifiers);
-// The pointer's place as the window got it, before the toolkit rounds it to
-// whole logical pixels for the widget (half a pixel on a 2x screen is one
-// of the server's).
-void NoteWindowPointer(const QPointF& global);
-// Where the pointer seems to be, for the window that has the capture, less
-// where it is (mouse_messages.cpp); nothing until a drag takes the cluster
-// over to a screen of another scale, and nothing again once it ends.
-QPoint CaptureShift();
-void SetCaptureShift(const QPoint& shift);
 // The key handling of dialogs: Enter, Escape and the context-menu keys.
 bool HandleDialogKey(CWindowHandle* h, QKeyEvent* e);

@@ -6,13 +6,11 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "platform/cluster_host.h"
 #include "platform/headless.h"
+#include "platform/host_window.h"
 #include "platform/message_queue.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
-#include "platform/screen_settle.h"
-#include "platform/x11_geometry.h"
 
 namespace {
 
@@ -92,7 +90,6 @@ void CClientWidget::paintEvent(QPaintEvent* e)
     CWindowHandle* h = m_pHandle;
     if (!h)
         return;
-    SettleOnScreen(window());
     if (!h->bPresentOnly || !h->presentRect.contains(e->rect())) {
         h->paintRect = e->rect();
         const bool wasPresenting = h->bPresentOnly;
@@ -133,9 +130,10 @@ void CClientWidget::resizeEvent(QResizeEvent* e)
 void CClientWidget::mousePressEvent(QMouseEvent* e)
 {
     if (IsMessageButton(e->button()))
-        SendMouseMessage(m_pHandle, PressMessage(e->button()), e->globalPosition(), e->buttons(), e->modifiers());
+        SendMouseMessage(m_pHandle, PressMessage(e->button()), GamePointOfEvent(this, e), e->buttons(),
+                         e->modifiers());
     if (e->button() == Qt::LeftButton)
-        StartClusterMoveOnCapture(m_pHandle, e->globalPosition().toPoint());
+        StartCompositorMoveOnCapture(m_pHandle);
 }
 
 void CClientWidget::mouseDoubleClickEvent(QMouseEvent* e)
@@ -147,12 +145,13 @@ void CClientWidget::mouseDoubleClickEvent(QMouseEvent* e)
 void CClientWidget::mouseReleaseEvent(QMouseEvent* e)
 {
     if (IsMessageButton(e->button()))
-        SendMouseMessage(m_pHandle, ReleaseMessage(e->button()), e->globalPosition(), e->buttons(), e->modifiers());
+        SendMouseMessage(m_pHandle, ReleaseMessage(e->button()), GamePointOfEvent(this, e), e->buttons(),
+                         e->modifiers());
 }
 
 void CClientWidget::mouseMoveEvent(QMouseEvent* e)
 {
-    SendMouseMessage(m_pHandle, WM_MOUSEMOVE, e->globalPosition(), e->buttons(), e->modifiers());
+    SendMouseMessage(m_pHandle, WM_MOUSEMOVE, GamePointOfEvent(this, e), e->buttons(), e->modifiers());
 }
 
 void CClientWidget::focusInEvent(QFocusEvent*)
@@ -193,29 +192,6 @@ CFrameWidget::CFrameWidget(CWindowHandle* h, Qt::WindowFlags flags)
     setMouseTracking(true);
 }
 
-void CFrameWidget::WatchNativeWindow()
-{
-    if (QWindow* native = windowHandle())
-        native->installEventFilter(this);
-}
-
-bool CFrameWidget::eventFilter(QObject* watched, QEvent* e)
-{
-    // The window system maps windows in its own time, and a window manager
-    // hands the focus to whichever window asked last.  A window only asks
-    // once it is on the screen, and only if it is the one the game made
-    // active: so after start-up the board has the focus, not the strip that
-    // happened to be mapped last.
-    if (e->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed() &&
-        QApplication::activeWindow() == this && !windowHandle()->isActive())
-        windowHandle()->requestActivate();
-    const QEvent::Type type = e->type();
-    if (watched == windowHandle() && (type == QEvent::MouseMove || type == QEvent::MouseButtonPress ||
-                                      type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick))
-        NoteWindowPointer(static_cast<QMouseEvent*>(e)->globalPosition());
-    return QWidget::eventFilter(watched, e);
-}
-
 QRect CFrameWidget::CaptionRect() const
 {
     if (!m_pHandle || (m_pHandle->style & WS_CAPTION) != WS_CAPTION)
@@ -237,7 +213,6 @@ void CFrameWidget::paintEvent(QPaintEvent*)
 {
     if (!m_pHandle)
         return;
-    SettleOnScreen(this);
     QPainter p(this);
     const QRect r = rect();
     const CRect& in = m_pHandle->insets;
@@ -286,9 +261,10 @@ void CFrameWidget::mousePressEvent(QMouseEvent* e)
     // The frame of a window without a caption is part of its handle: a press
     // there reaches the window as a press just outside its client area.
     if (IsMessageButton(e->button()))
-        SendMouseMessage(m_pHandle, PressMessage(e->button()), e->globalPosition(), e->buttons(), e->modifiers());
+        SendMouseMessage(m_pHandle, PressMessage(e->button()), GamePointOfEvent(this, e), e->buttons(),
+                         e->modifiers());
     if (e->button() == Qt::LeftButton)
-        StartClusterMoveOnCapture(m_pHandle, e->globalPosition().toPoint());
+        StartCompositorMoveOnCapture(m_pHandle);
 }
 
 void CFrameWidget::mouseMoveEvent(QMouseEvent* e)
@@ -297,7 +273,7 @@ void CFrameWidget::mouseMoveEvent(QMouseEvent* e)
         move(e->globalPosition().toPoint() - m_grabOffset);
         return;
     }
-    SendMouseMessage(m_pHandle, WM_MOUSEMOVE, e->globalPosition(), e->buttons(), e->modifiers());
+    SendMouseMessage(m_pHandle, WM_MOUSEMOVE, GamePointOfEvent(this, e), e->buttons(), e->modifiers());
 }
 
 void CFrameWidget::mouseReleaseEvent(QMouseEvent* e)
@@ -313,7 +289,8 @@ void CFrameWidget::mouseReleaseEvent(QMouseEvent* e)
         return;
     }
     if (IsMessageButton(e->button()))
-        SendMouseMessage(m_pHandle, ReleaseMessage(e->button()), e->globalPosition(), e->buttons(), e->modifiers());
+        SendMouseMessage(m_pHandle, ReleaseMessage(e->button()), GamePointOfEvent(this, e), e->buttons(),
+                         e->modifiers());
 }
 
 void CFrameWidget::closeEvent(QCloseEvent* e)

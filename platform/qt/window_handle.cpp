@@ -6,13 +6,9 @@
 #include <QEventLoop>
 #include <QWindow>
 
-#include "platform/cluster_host.h"
-#include "platform/cluster_scale.h"
+#include "platform/host_window.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
-#include "platform/top_level.h"
-#include "platform/x11_geometry.h"
-#include "platform/x11_window.h"
 
 namespace {
 
@@ -94,37 +90,22 @@ CWindowHandle* CreateTopLevelWindow(CWnd* pWnd, CWindowKind kind, DWORD style, D
     h->frame = new CFrameWidget(h, TopLevelFlags(style, exStyle, pOwner != nullptr));
     h->frame->setWindowTitle(QString::fromUtf8(pszCaption ? pszCaption : ""));
     h->client = new CClientWidget(h, h->frame);
-    h->bSkipTaskbar = SkipsTaskbar(exStyle, pOwner != nullptr);
-    // An owned window is placed by its owner's scale (cluster_scale.h): the
-    // owner relation reaches the toolkit only below.
-    QWidget* scaledBy = pOwner && pOwner->frame ? pOwner->frame.data() : h->frame.data();
-    const QRect native = NativeGeometry(
-        scaledBy, QRect(windowRect.left, windowRect.top, windowRect.Width(), windowRect.Height()));
-    SetFrameGeometry(h, ToolkitGeometry(h->frame, native));
+    h->frame->setGeometry(windowRect.left, windowRect.top, std::max(windowRect.Width(), 1),
+                          std::max(windowRect.Height(), 1));
     h->client->setGeometry(h->insets.left, h->insets.top,
                            std::max(windowRect.Width() - h->insets.left - h->insets.right, 0),
                            std::max(windowRect.Height() - h->insets.top - h->insets.bottom, 0));
     h->client->setFocusPolicy(Qt::StrongFocus);
-    if (AdoptIntoCluster(h)) { // the one-window form: an area of the host, no window of its own
-        Register(h);
-        if (pWnd)
-            pWnd->m_hWnd = h;
-        return h;
-    }
-    // The owner relation reaches the window manager (stacking, no taskbar
-    // entry of its own) without making Qt destroy or disable the windows
-    // together: the platform does that itself, as the classic system does.
-    // Owned windows are shown with the user's time like any other: marked
-    // "not to be focused" (a user time of 0) they are what KWin flags as
-    // demanding attention.  The main window comes on the screen after them
-    // and asks for the focus once exposed, so it keeps it.
-    h->frame->winId();
-    h->frame->WatchNativeWindow();
-    KeepSizeAcrossScreens(h->frame);
-    PrepareX11Window(h->frame);
-    if (pOwner && pOwner->frame && h->frame->windowHandle()) {
-        pOwner->frame->winId();
-        h->frame->windowHandle()->setTransientParent(pOwner->frame->windowHandle());
+    // A captionless window is an area of the game's one window; a box keeps
+    // a window of its own, which the window manager stacks over its owner's
+    // (without Qt destroying or disabling them together: the platform does
+    // that itself, as the classic system does).
+    if (!AdoptIntoHost(h) && pOwner && pOwner->frame) {
+        QWidget* ownerWindow = pOwner->frame->window();
+        ownerWindow->winId();
+        h->frame->winId();
+        if (h->frame->windowHandle())
+            h->frame->windowHandle()->setTransientParent(ownerWindow->windowHandle());
     }
     Register(h);
     if (pWnd)
@@ -226,9 +207,6 @@ void DestroyWindowHandle(CWindowHandle* h)
         h->pModalLoop = nullptr;
     }
     Registry().erase(std::remove(Registry().begin(), Registry().end(), h), Registry().end());
-    ForgetHeldShow(h);
-    if (h->frame)
-        ForgetX11Geometry(h->frame);
     LiveSerials().erase(h);
 
     QWidget* outer = h->OuterWidget();

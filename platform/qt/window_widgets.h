@@ -16,8 +16,6 @@ struct CWindowWidgets
     QPointer<CFrameWidget> frame;         // top-level windows only
     QPointer<CClientWidget> client;
     CRect insets;                         // frame widths: left, top, right, bottom
-    bool bPlaced = false;                 // top-level: the program has moved or sized it
-    bool bSkipTaskbar = false;            // top-level: no taskbar or pager entry of its own
 
     QWidget* OuterWidget() const;
 };

@@ -4,43 +4,23 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "platform/cluster_host.h"
-#include "platform/cluster_scale.h"
+#include "platform/host_window.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
-#include "platform/top_level.h"
-#include "platform/x11_geometry.h"
 
 // What a window does to itself: geometry, visibility, focus and capture,
 // texts and icons, and DCs on its client area.
 
 namespace {
 CWnd* g_pCapture = nullptr;
-QPoint g_captureShift;
 } // namespace
-
-QPoint CaptureShift()
-{
-    return g_captureShift;
-}
-
-void SetCaptureShift(const QPoint& shift)
-{
-    g_captureShift = shift;
-}
 
 // --- geometry --------------------------------------------------------------
 
-// Where a top-level window stands: on X11 as the server last reported it (a
-// window manager may have clamped or refused a move without telling Qt),
-// read from the record the notifications keep, never by asking the server.
 QRect FramePlace(CWindowHandle* h)
 {
-    QPoint origin;
-    if (ClusterAreaOrigin(h, &origin))
-        return QRect(origin, h->frame->size());
     QRect place;
-    if (X11FrameGeometry(h->frame, &place))
+    if (HostedPlace(h, &place))
         return place;
     return h->frame->geometry();
 }
@@ -60,33 +40,15 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
         return;
     nWidth = std::max(nWidth, 0);
     nHeight = std::max(nHeight, 0);
-    // A window that only moves keeps its pixels (the server carries them
-    // along and asks for what it uncovers), so only a new size repaints.
+    // A window that only moves keeps its pixels (they go along with it, and
+    // what it uncovers is asked for), so only a new size repaints.
     bool bResized = false;
     if (h->frame) {
         const CRect& in = h->insets;
         const QRect wanted(x, y, std::max(nWidth, 1), std::max(nHeight, 1));
-        // The server's pixels for the place, by the cluster's scale, and the
-        // toolkit's: those of the screen it stands on, which may have another
-        // scale.  Both are worked out before the window may change screens.
-        const QRect native = NativeGeometry(h->frame, wanted);
-        const QRect toolkit = ToolkitGeometry(h->frame, native);
-        bResized = toolkit.size() != h->frame->size();
-        if (MoveClusterArea(h, x, y, nWidth, nHeight)) {
-            // An area of the one-window form: its host keeps the place.
-        } else if (toolkit != h->frame->geometry()) {
-            NoteX11Request(h->frame, native);
-            SetFrameGeometry(h, toolkit);
-            // On a 2x screen the toolkit places a window at even server
-            // pixels only; one of a 1x cluster may stand between them.
-            const QRect toolkits = LogicalToNative(toolkit, ToolkitScale(h->frame));
-            if (toolkits != native)
-                RequestX11Geometry(h->frame, native, toolkits);
-        } else if (wanted != FramePlace(h)) {
-            // Qt believes the window stands there; the server says otherwise.
-            ResendX11Geometry(h->frame, native);
-        }
-        NoteWindowPlaced(h);
+        bResized = wanted.size() != h->frame->size();
+        if (!PlaceHostedWindow(h, wanted))
+            h->frame->setGeometry(wanted);
         h->client->setGeometry(in.left, in.top, std::max(nWidth - in.left - in.right, 0),
                                std::max(nHeight - in.top - in.bottom, 0));
         if (bRepaint && bResized)
@@ -182,12 +144,10 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         break;
     default:
         h->style |= WS_VISIBLE;
-        if (!h->frame)
-            outer->show();
-        else if (!HoldFirstShow(h))
-            ShowTopLevel(h);
+        outer->show();
         break;
     }
+    HostedVisibilityChanged(h);
     return wasVisible;
 }
 
@@ -204,7 +164,8 @@ BOOL CWnd::IsWindowVisible() const
 
 BOOL CWnd::IsIconic() const
 {
-    return IsLiveHandle(m_hWnd) && m_hWnd->frame && m_hWnd->frame->isMinimized();
+    // An area of the one window is minimized with it.
+    return IsLiveHandle(m_hWnd) && m_hWnd->frame && m_hWnd->frame->window()->isMinimized();
 }
 
 BOOL CWnd::EnableWindow(BOOL bEnable)
@@ -240,6 +201,7 @@ void CWnd::InvalidateRect(LPCRECT pRect, BOOL)
 
 void CWnd::UpdateWindow()
 {
+    UpdateHostWindow();
     if (IsLiveHandle(m_hWnd) && m_hWnd->client)
         m_hWnd->client->repaint();
 }
@@ -251,7 +213,6 @@ CWnd* CWnd::SetCapture()
     CWnd* previous = g_pCapture;
     if (IsLiveHandle(m_hWnd))
         g_pCapture = this;
-    g_captureShift = QPoint();
     return previous;
 }
 
@@ -265,7 +226,6 @@ CWnd* CWnd::GetCapture()
 BOOL ReleaseCapture()
 {
     g_pCapture = nullptr;
-    g_captureShift = QPoint();
     return TRUE;
 }
 
@@ -416,7 +376,9 @@ int CWnd::ReleaseDC(CDC* pDC)
     CDeviceContext* state = pDC->m_hDC;
     CWindowHandle* h = state && state->kind == CDCKind::Window ? state->window.Get() : nullptr;
     if (h && h->client && !state->dirty.isEmpty()) {
-        // Show what was drawn now, even if the caller then blocks.
+        // Show what was drawn now, even if the caller then blocks: in the
+        // one window as the game last placed its windows.
+        UpdateHostWindow();
         h->bPresentOnly = true;
         h->presentRect = state->dirty;
         h->client->repaint(state->dirty);

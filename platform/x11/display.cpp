@@ -51,6 +51,17 @@ void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
 
 } // namespace
 
+void PreferNativeWayland()
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    if (platform && *platform)
+        return;
+    if ((wayland && *wayland) || (session && std::string(session) == "wayland"))
+        setenv("QT_QPA_PLATFORM", "wayland", 1);
+}
+
 bool CanOpenDisplay(const char* program)
 {
     if (ChosenPlatform().compare(0, 7, "wayland") == 0)

@@ -10,6 +10,11 @@
 // so that it works from a build folder too.
 bool CanOpenDisplay(const char* program);
 
+// Before the toolkit starts: on a Wayland session the game runs natively
+// unless the player named a platform (QT_QPA_PLATFORM=xcb runs it through
+// XWayland).
+void PreferNativeWayland();
+
 // From now on, losing the X server ends the game at once with one line on
 // stderr and status 1.
 void EndGameIfDisplayIsLost();

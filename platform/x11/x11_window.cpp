@@ -4,13 +4,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include <QGuiApplication>
+#include <QPoint>
+#include <QScreen>
+#include <QWindow>
 #include <QWidget>
 
 #include <xcb/xcb.h>
 
 #include "platform/x11_connection.h"
-#include "platform/x11_geometry.h"
 
 namespace {
 
@@ -44,56 +45,23 @@ void DeclineSyncRequests(xcb_connection_t* c, xcb_window_t w)
 
 void PrepareX11Window(QWidget* frame)
 {
-    if (xcb_connection_t* c = X11Connection()) {
+    if (xcb_connection_t* c = X11Connection())
         DeclineSyncRequests(c, static_cast<xcb_window_t>(frame->winId()));
-        WatchX11Geometry(frame);
-    }
 }
 
-bool StartX11WindowMove(QWidget* window)
+void ResendX11Position(QWidget* window, const QPoint& logical)
 {
     xcb_connection_t* c = X11Connection();
-    if (!c || !window->isWindow())
-        return false;
-    static const xcb_atom_t supported = X11Atom(c, "_NET_SUPPORTED");
-    static const xcb_atom_t moveResize = X11Atom(c, "_NET_WM_MOVERESIZE");
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    // The toolkit's own request starts from where its window believes the
-    // press was, which is the window's corner when the press went to an area
-    // inside it; the server's pointer is exact, at one round trip a drag.
-    xcb_query_pointer_reply_t* pointer = xcb_query_pointer_reply(c, xcb_query_pointer(c, root), nullptr);
-    xcb_get_property_reply_t* names =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, root, supported, XCB_ATOM_ATOM, 0, 4096), nullptr);
-    bool bSupported = false;
-    if (names) {
-        const auto* first = static_cast<const xcb_atom_t*>(xcb_get_property_value(names));
-        const auto* last = first + xcb_get_property_value_length(names) / 4;
-        bSupported = std::find(first, last, moveResize) != last;
-        std::free(names);
-    }
-    if (!pointer || !bSupported) {
-        std::free(pointer);
-        return false;
-    }
-    constexpr uint32_t kMove = 8;           // _NET_WM_MOVERESIZE_MOVE
-    constexpr uint32_t kLeftButton = 1;
-    constexpr uint32_t kFromApplication = 1;
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = static_cast<xcb_window_t>(window->winId());
-    message.type = moveResize;
-    message.data.data32[0] = static_cast<uint32_t>(pointer->root_x);
-    message.data.data32[1] = static_cast<uint32_t>(pointer->root_y);
-    message.data.data32[2] = kMove;
-    message.data.data32[3] = kLeftButton;
-    message.data.data32[4] = kFromApplication;
-    std::free(pointer);
-    // The window manager grabs the pointer for the move, which it cannot
-    // while the press's own grab holds it for us.
-    xcb_ungrab_pointer(c, XCB_CURRENT_TIME);
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
+    QWindow* native = window->windowHandle();
+    if (!c || !native || !native->screen())
+        return;
+    // The toolkit's logical screen starts where the server's does and is
+    // its scale times smaller.
+    const QPoint screen = native->screen()->geometry().topLeft();
+    const qreal scale = native->devicePixelRatio();
+    const QPoint server = screen + (QPointF(logical - screen) * scale).toPoint();
+    const uint32_t values[] = {static_cast<uint32_t>(server.x()), static_cast<uint32_t>(server.y())};
+    xcb_configure_window(c, static_cast<xcb_window_t>(window->winId()),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
     xcb_flush(c);
-    return true;
 }

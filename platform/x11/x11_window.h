@@ -1,15 +1,17 @@
 #pragma once
 
-// Platform-private: what the game's windows tell an X11 window manager
-// beyond what Qt says for them.  On other platforms this does nothing.
+// Platform-private: what the game's window tells an X11 window manager and
+// server beyond what Qt says for it.  On other platforms this does nothing.
 
+class QPoint;
 class QWidget;
 
 // Called once the top-level widget has its native window, before it is
-// first shown; its place is followed from then on.
+// first shown.
 void PrepareX11Window(QWidget* frame);
 
-// Hands the window to the window manager's interactive move from where the
-// pointer stands now (_NET_WM_MOVERESIZE).  False where that cannot be
-// asked: not on X11, or no window manager that says it supports it.
-bool StartX11WindowMove(QWidget* window);
+// Asks the server to move the top-level widget to a place (the toolkit's
+// logical pixels) that the toolkit believes it stands at already: a late
+// report of an earlier move can make it believe so, and it would ask
+// nothing.
+void ResendX11Position(QWidget* window, const QPoint& logical);

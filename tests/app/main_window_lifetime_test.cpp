@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include "app/main_dlg.h"
@@ -51,25 +52,32 @@ TEST(MainWindowLifetimeTest, EachMainWindowGroupsItsOwnWindowsAndEmptiesTheGroup
 }
 
 // The eight frames are deleted with their windows, with no event loop
-// running afterwards.
-TEST(MainWindowLifetimeTest, ClosingTheMainWindowDeletesItsEightFrames)
+// running afterwards; the one window that held them goes on the loop's next
+// turn.
+TEST(MainWindowLifetimeTest, ClosingTheMainWindowDeletesItsEightFramesAndTheirWindow)
 {
     const std::set<QWidget*> before = TopLevelWidgets();
     auto pDlg = OpenMainWindow([](DWORD) {});
     ASSERT_NE(pDlg, nullptr);
-    int constructed = 0;
+    std::set<QWidget*> added = TopLevelWidgets();
+    for (QWidget* w : before)
+        added.erase(w);
+    ASSERT_EQ(added.size(), 1u);
+    const QPointer<QWidget> host = *added.begin();
+    int frames = 0;
     int destroyed = 0;
-    for (QWidget* w : TopLevelWidgets()) {
-        if (before.count(w))
+    for (QObject* child : host->children()) {
+        if (!child->isWidgetType())
             continue;
-        ++constructed;
-        QObject::connect(w, &QObject::destroyed, [&destroyed] { ++destroyed; });
+        ++frames;
+        QObject::connect(child, &QObject::destroyed, [&destroyed] { ++destroyed; });
     }
-    EXPECT_EQ(constructed, 8);
+    EXPECT_EQ(frames, 8);
 
     CloseMainWindow(pDlg);
-
-    EXPECT_EQ(destroyed, constructed);
+    EXPECT_EQ(destroyed, 8);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(host.isNull());
 }
 
 } // namespace

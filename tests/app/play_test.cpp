@@ -20,6 +20,8 @@ TEST_F(MainDlgTest, ClickNextToTheHoleSlidesInTenFramesAndCountsOneMove)
     ASSERT_TRUE(FindMovableTile(board, col, row));
     const CVec2 hole = board.FindHole(col, row);
     const int home = board.m_tiles[row][col].m_nHome;
+    // What the start-up left to paint is painted before the player clicks.
+    PumpWaitingMessages();
 
     CPaintCount paints;
     ClickAt(col * 50 + 10, row * 40 + 10);

@@ -175,10 +175,12 @@ TEST(DialogTest, DdxControlHandsTheControlToItsObject)
 // Clicks through the real window system path, hit-testing included.
 void ClickAt(CWnd& dlg, CPoint clientPoint, Qt::MouseButton button = Qt::LeftButton)
 {
-    QWidget* frame = dlg.m_hWnd->frame;
-    QWindow* window = frame->windowHandle();
-    const QPoint inFrame = dlg.m_hWnd->client->mapTo(frame, QPoint(clientPoint.x, clientPoint.y));
-    QTest::mouseClick(window, button, Qt::NoModifier, inFrame);
+    // The dialog may be an area of the game's one window, on the screen once
+    // what waits is handled.
+    PumpWaitingMessages();
+    QWidget* window = dlg.m_hWnd->frame->window();
+    const QPoint inWindow = dlg.m_hWnd->client->mapTo(window, QPoint(clientPoint.x, clientPoint.y));
+    QTest::mouseClick(window->windowHandle(), button, Qt::NoModifier, inWindow);
 }
 
 TEST(DialogTest, StaticsWithoutNotifyLetTheMouseThroughToTheDialog)

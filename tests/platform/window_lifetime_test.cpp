@@ -69,13 +69,16 @@ TEST_P(WindowEndTest, DeletesEveryWidgetItMade)
     auto owned = std::make_unique<CClosingDlg>();
     ASSERT_TRUE(owner->CreateIndirect(&kTestDialog));
     ASSERT_TRUE(owned->CreateIndirect(&kTestDialog, owner.get()));
-    // Two frames, two client areas, three controls each.
-    ASSERT_EQ(count.Constructed(), 10);
+    // Two frames, two client areas, three controls each, and the one window
+    // that hosts the frames.
+    ASSERT_EQ(count.Constructed(), 11);
 
     GetParam().end(*owner, *owned);
     PumpWaitingMessages();
+    // The host goes once its last frame has gone, on the loop's next turn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    EXPECT_EQ(count.Destroyed(), 10);
+    EXPECT_EQ(count.Destroyed(), 11);
     EXPECT_EQ(owner->m_hWnd, nullptr);
     EXPECT_EQ(owned->m_hWnd, nullptr);
 }

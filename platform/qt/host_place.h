@@ -1,0 +1,36 @@
+#pragma once
+
+// Platform-private: where the one window stands, between the places the
+// program asks the window system for and the places it reports.  Reports
+// come late and may be of any earlier request; a window manager may also put
+// the window elsewhere (its first placement, a clamp at a screen edge).
+
+#include <cstddef>
+#include <deque>
+
+#include <QPoint>
+
+class CHostPlace
+{
+public:
+    // The window is asked to stand at p; false when it was asked for p last
+    // and nothing was said since, so nothing needs asking.
+    bool Ask(const QPoint& p);
+    // The window system says the window stands at p.  True when that is the
+    // window manager's decision, which the program now takes for the
+    // window's place: a report of none of the places on their way, once
+    // the program has stopped asking for new ones.  A report of one of them
+    // is that request arriving, and earlier ones are dropped.
+    bool Reported(const QPoint& p);
+    // The place last asked for, or reported and taken.
+    QPoint Last() const { return m_last; }
+
+private:
+    // Enough for every move of a quick flick that can be on its way at once.
+    static constexpr size_t kMaxInFlight = 64;
+
+    std::deque<QPoint> m_inFlight; // asked, not reported yet, oldest first
+    QPoint m_last;
+    bool m_bAsked = false;         // anything asked at all
+    bool m_bAskedSinceReport = false;
+};

@@ -1,0 +1,398 @@
+#include "platform/host_window.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+#include <QWindow>
+
+#include "platform/app.h"
+#include "platform/host_place.h"
+#include "platform/qt_window.h"
+#include "platform/x11_window.h"
+
+namespace {
+
+bool CompositorPlacesWindows()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+class CHostWindow : public QWidget
+{
+public:
+    CHostWindow();
+    ~CHostWindow() override;
+
+    void Adopt(CFrameWidget* area, const QRect& place);
+    bool Holds(const QWidget* w) const { return w && w->parentWidget() == this; }
+    bool PlaceOf(const QWidget* area, QRect* pPlace) const;
+    void Place(QWidget* area, const QRect& place);
+    void UpdateLater();
+    void Update();
+    QPoint GamePoint(const QWidget* receiver, const QMouseEvent* e);
+    QPoint ToolkitPoint(const QPoint& game) const;
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void childEvent(QChildEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    struct CArea
+    {
+        QPointer<QWidget> widget;
+        QRect place; // in the game's screen coordinates
+    };
+
+    CArea* Find(const QWidget* area);
+    const CArea* Find(const QWidget* area) const;
+    void Ask(const QPoint& corner, bool bResized);
+    void Observe(const QPoint& corner);
+
+    std::vector<CArea> m_areas;
+    // The game's screen point of the host's top-left pixel: its areas' box
+    // as last applied, or where the window system said it stands since.
+    QPoint m_origin;
+    QRegion m_shape;
+    bool m_bUpdatePosted = false;
+    CHostPlace m_place; // on X11: asked of the server, and reported
+};
+
+CHostWindow* g_pHost = nullptr;
+
+// A posted event brings the native window up to date once the handler at
+// hand returns: a drag moves all eight windows, and the host moves once.
+const QEvent::Type kUpdateEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+CHostWindow::CHostWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+{
+    if (CWinApp* app = AfxGetApp(); app && app->m_pszAppName)
+        setWindowTitle(QString::fromUtf8(app->m_pszAppName));
+    // Compositors take the mask for input only (Wayland has no shaped
+    // pictures): what lies between the areas is transparent as well.
+    setAttribute(Qt::WA_TranslucentBackground);
+    winId();
+    windowHandle()->installEventFilter(this);
+    PrepareX11Window(this);
+}
+
+CHostWindow::~CHostWindow()
+{
+    if (g_pHost == this)
+        g_pHost = nullptr;
+}
+
+bool CHostWindow::eventFilter(QObject* watched, QEvent* e)
+{
+    // The game gives its board the focus before the window is on the
+    // screen; once it is, it asks the window system for the focus too, so
+    // that Enter reaches the board from the start.
+    QWindow* native = windowHandle();
+    if (e->type() == QEvent::Expose && watched == native && native->isExposed() &&
+        QApplication::activeWindow() == this && !native->isActive())
+        native->requestActivate();
+    return QWidget::eventFilter(watched, e);
+}
+
+CHostWindow::CArea* CHostWindow::Find(const QWidget* area)
+{
+    auto found = std::find_if(m_areas.begin(), m_areas.end(), [area](const CArea& a) { return a.widget == area; });
+    return found == m_areas.end() ? nullptr : &*found;
+}
+
+const CHostWindow::CArea* CHostWindow::Find(const QWidget* area) const
+{
+    return const_cast<CHostWindow*>(this)->Find(area);
+}
+
+void CHostWindow::Adopt(CFrameWidget* area, const QRect& place)
+{
+    area->setParent(this, Qt::Widget);
+    // A child neither shown nor hidden would appear with the host; the
+    // window shows when the game shows it.
+    area->hide();
+    m_areas.push_back({area, place});
+    area->resize(place.size());
+    UpdateLater();
+}
+
+bool CHostWindow::PlaceOf(const QWidget* area, QRect* pPlace) const
+{
+    const CArea* a = Find(area);
+    if (a)
+        *pPlace = a->place;
+    return a != nullptr;
+}
+
+void CHostWindow::Place(QWidget* area, const QRect& place)
+{
+    CArea* a = Find(area);
+    if (!a)
+        return;
+    a->place = place;
+    // The client area's size is read back at once (the game sizes its
+    // pictures by it); where it stands inside the host waits for the rest.
+    if (area->size() != place.size())
+        area->resize(place.size());
+    UpdateLater();
+}
+
+void CHostWindow::UpdateLater()
+{
+    if (m_bUpdatePosted)
+        return;
+    m_bUpdatePosted = true;
+    QCoreApplication::postEvent(this, new QEvent(kUpdateEvent));
+}
+
+bool CHostWindow::event(QEvent* e)
+{
+    if (e->type() == kUpdateEvent) {
+        Update();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void CHostWindow::Update()
+{
+    m_bUpdatePosted = false;
+    m_areas.erase(std::remove_if(m_areas.begin(), m_areas.end(), [this](const CArea& a) { return !Holds(a.widget); }),
+                  m_areas.end());
+    QRect box;
+    for (const CArea& a : m_areas)
+        box |= a.place;
+    if (box.isEmpty())
+        return;
+    QRegion shape;
+    for (const CArea& a : m_areas) {
+        const QPoint inside = a.place.topLeft() - box.topLeft();
+        if (a.widget->pos() != inside)
+            a.widget->move(inside);
+        if (!a.widget->isHidden())
+            shape += QRect(inside, a.place.size());
+    }
+    m_origin = box.topLeft();
+    if (shape.isEmpty()) {
+        hide();
+        return;
+    }
+    // A fixed size also tells a tiling window manager to let it float.
+    const bool bResized = size() != box.size();
+    if (bResized || minimumSize() != box.size() || maximumSize() != box.size())
+        setFixedSize(box.size());
+    if (shape != m_shape) {
+        m_shape = shape;
+        setMask(shape);
+    }
+    if (!CompositorPlacesWindows())
+        Ask(box.topLeft(), bResized);
+    if (isHidden())
+        show();
+}
+
+void CHostWindow::Ask(const QPoint& corner, bool bResized)
+{
+    // A new size goes out with the place the toolkit believes the window
+    // has, which may be an earlier one: the place is asked again after it.
+    if (!m_place.Ask(corner) && !bResized)
+        return;
+    if (geometry().topLeft() != corner)
+        setGeometry(QRect(corner, size()));
+    else if (isVisible() && !bResized)
+        // A late report of an earlier move made the toolkit believe the
+        // window stands where it is asked to go now: it would ask nothing.
+        ResendX11Position(this, corner);
+}
+
+void CHostWindow::Observe(const QPoint& corner)
+{
+    if (CompositorPlacesWindows() || !m_place.Reported(corner))
+        return;
+    // The window manager put the window there: the game's windows stand
+    // there now.
+    const QPoint shift = corner - m_origin;
+    m_origin = corner;
+    for (CArea& a : m_areas)
+        a.place.translate(shift);
+}
+
+void CHostWindow::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    if (e->spontaneous())
+        Observe(geometry().topLeft());
+}
+
+QPoint CHostWindow::GamePoint(const QWidget* receiver, const QMouseEvent* e)
+{
+    const QPoint inHost = receiver->mapTo(this, e->position()).toPoint();
+    const QPoint global = e->globalPosition().toPoint();
+    // The server says where the pointer and the window were at the press:
+    // the window's place, exactly.
+    if (e->type() == QEvent::MouseButtonPress)
+        Observe(global - inHost);
+    // During a drag the host may be on its way to a place the pointer's
+    // last moves asked for: the pointer's own place on the screen is what
+    // the drag follows.  Otherwise the pixel under the pointer is what
+    // counts, wherever the host stands.
+    if (CWnd::GetCapture() && !CompositorPlacesWindows())
+        return global;
+    return m_origin + inHost;
+}
+
+QPoint CHostWindow::ToolkitPoint(const QPoint& game) const
+{
+    if (CompositorPlacesWindows())
+        return mapToGlobal(game - m_origin);
+    return game;
+}
+
+void CHostWindow::childEvent(QChildEvent* e)
+{
+    QWidget::childEvent(e);
+    if (e->type() != QEvent::ChildRemoved)
+        return;
+    const bool any = std::any_of(m_areas.begin(), m_areas.end(),
+                                 [this, e](const CArea& a) { return a.widget != e->child() && Holds(a.widget); });
+    if (any) {
+        UpdateLater();
+        return;
+    }
+    // The last area went: windows made from now on get a host of their own.
+    hide();
+    if (g_pHost == this)
+        g_pHost = nullptr;
+    deleteLater();
+}
+
+void CHostWindow::closeEvent(QCloseEvent* e)
+{
+    // Closing the one window is closing the game: the main window decides.
+    // A menu open meanwhile goes first, so the game can end at once.
+    e->ignore();
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    CWnd* main = AfxGetMainWnd();
+    CWindowHandle* h = main ? main->m_hWnd : nullptr;
+    if (!IsLiveHandle(h) || !Holds(h->frame)) {
+        h = nullptr;
+        for (const CArea& a : m_areas)
+            if (auto* frame = dynamic_cast<CFrameWidget*>(a.widget.data()); frame && Holds(frame) && !h)
+                h = frame->m_pHandle;
+    }
+    if (IsLiveHandle(h))
+        DeliverMessage(h, WM_CLOSE, 0, 0);
+}
+
+CHostWindow* HostOf(const QWidget* w)
+{
+    return g_pHost && w && g_pHost->Holds(w) ? g_pHost : nullptr;
+}
+
+CHostWindow* HostOf(const CWindowHandle* h)
+{
+    return IsLiveHandle(h) ? HostOf(h->frame.data()) : nullptr;
+}
+
+} // namespace
+
+bool AdoptIntoHost(CWindowHandle* h)
+{
+    // Windows with a caption (the About box) stay windows of their own.
+    if (!h->frame || h->pParent || (h->style & WS_CAPTION) == WS_CAPTION)
+        return false;
+    if (!g_pHost)
+        g_pHost = new CHostWindow;
+    g_pHost->Adopt(h->frame, h->frame->geometry());
+    return true;
+}
+
+bool HostedPlace(const CWindowHandle* h, QRect* pPlace)
+{
+    CHostWindow* host = HostOf(h);
+    return host && host->PlaceOf(h->frame, pPlace);
+}
+
+bool PlaceHostedWindow(CWindowHandle* h, const QRect& place)
+{
+    CHostWindow* host = HostOf(h);
+    if (!host)
+        return false;
+    host->Place(h->frame, QRect(place.topLeft(), place.size().expandedTo(QSize(1, 1))));
+    return true;
+}
+
+void HostedVisibilityChanged(CWindowHandle* h)
+{
+    if (CHostWindow* host = HostOf(h))
+        host->UpdateLater();
+}
+
+void UpdateHostWindow()
+{
+    if (g_pHost)
+        g_pHost->Update();
+}
+
+QPoint GamePointOfEvent(const QWidget* receiver, const QMouseEvent* e)
+{
+    for (const QWidget* w = receiver; w; w = w->parentWidget())
+        if (CHostWindow* host = HostOf(w))
+            return host->GamePoint(receiver, e);
+    return e->globalPosition().toPoint();
+}
+
+QPoint ToolkitPointOfGame(const QWidget* widget, const QPoint& game)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (CHostWindow* host = HostOf(w))
+            return host->ToolkitPoint(game);
+    return game;
+}
+
+void StartCompositorMoveOnCapture(CWindowHandle* h)
+{
+    // Only a top-level area that captured the mouse for itself is starting a
+    // drag; a button inside a window captures for the button.
+    CHostWindow* host = HostOf(h);
+    CWnd* capture = CWnd::GetCapture();
+    if (!host || !capture || capture->m_hWnd != h || !CompositorPlacesWindows())
+        return;
+    QWindow* native = host->windowHandle();
+    if (!native || !native->startSystemMove())
+        return;
+    // The compositor moves the host now and keeps the pointer to the
+    // release.  The game's own drag ends here, as if released where it was
+    // pressed: nothing it would do with later moves shifts the areas inside
+    // the host, and its state is right for the next press.
+    DeliverMessage(h, WM_LBUTTONUP, 0, 0);
+}
+
+QWidget* HostWidget()
+{
+    return g_pHost;
+}
+
+void MakeShownPixelsOpaque(QPainter& painter, const QRect& area)
+{
+    // The host has an alpha channel, where a bitmap's pad byte would read
+    // as transparency: filling black behind sets alpha to full and keeps
+    // every colour as it is.
+    const QWidget* widget = dynamic_cast<const QWidget*>(painter.device());
+    if (!widget || !widget->window()->testAttribute(Qt::WA_TranslucentBackground))
+        return;
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
+    painter.fillRect(area, Qt::black);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}

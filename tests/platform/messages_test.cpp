@@ -1,11 +1,9 @@
-#include <chrono>
-#include <thread>
-
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
 #include <QTest>
 
+#include "platform/headless.h"
 #include "platform/qt_window.h"
 #include "test_windows.h"
 
@@ -161,8 +159,8 @@ TEST(MessagesTest, ADueTimerTickCountsAsQueuedAndIsTakenOnce)
     ASSERT_TRUE(wnd.CreateIndirect(&kTestDialog));
     EXPECT_EQ(wnd.SetTimer(123, 100, nullptr), UINT_PTR(123));
     MSG msg;
-    // No loop runs while this thread waits, as when a handler blocks.
-    std::this_thread::sleep_for(std::chrono::milliseconds(130));
+    // No loop runs while the time passes, as when a handler blocks.
+    AdvanceTestClock(130);
     ASSERT_TRUE(PeekMessage(&msg, wnd.m_hWnd, WM_TIMER, WM_TIMER, PM_REMOVE));
     EXPECT_EQ(msg.wParam, WPARAM(123));
     // Taking it starts a fresh period: nothing else is waiting.

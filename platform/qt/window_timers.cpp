@@ -63,10 +63,10 @@ void CTimerHost::Start(int nPeriodMs)
     // On the tests' clock the timer waits for Wake.
     if (TestClock().bInUse)
         return;
-    // Qt's default coarse timers, within 5 % of their period, settle on
-    // whole multiples of it, so that the game's timers come due together
-    // and an idle game wakes once where it would wake for each.
-    m_nQtTimer = startTimer(nPeriodMs);
+    // Coarse timers, within 5 % of their period, settle on whole multiples
+    // of it, so that the game's timers come due together and an idle game
+    // wakes once where it would wake for each.
+    m_nQtTimer = startTimer(nPeriodMs, Qt::CoarseTimer);
 }
 
 void CTimerHost::Wake()

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include <QCoreApplication>
 
@@ -25,13 +24,12 @@ void Sleep(DWORD dwMilliseconds)
         Hook()(dwMilliseconds);
         return;
     }
-    using Clock = std::chrono::steady_clock;
-    const auto end = Clock::now() + std::chrono::milliseconds(dwMilliseconds);
+    const auto end = TimerClockNow() + std::chrono::milliseconds(dwMilliseconds);
     // The game waits anyway: the whole pages that the work before the pause
     // freed go back to the system, inside the pause and not after it.
     malloc_trim(0);
     if (!QCoreApplication::instance()) {
-        std::this_thread::sleep_until(end);
+        PassTimerClock(end - TimerClockNow());
         return;
     }
     // A window manager carries out moves and resizes in its own time and
@@ -41,9 +39,9 @@ void Sleep(DWORD dwMilliseconds)
     // What the game placed before the pause is on the screen during it.
     UpdateHostWindow();
     SetPaused(true);
-    for (auto now = Clock::now(); now < end; now = Clock::now()) {
+    for (auto now = TimerClockNow(); now < end; now = TimerClockNow()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
-        std::this_thread::sleep_for(std::min<Clock::duration>(end - Clock::now(), std::chrono::milliseconds(10)));
+        PassTimerClock(std::min<CTimerClock::duration>(end - TimerClockNow(), std::chrono::milliseconds(10)));
     }
     SetPaused(false);
     WakeForWaitingMessages();

@@ -1,14 +1,57 @@
 #include <algorithm>
+#include <thread>
 
 #include <QTimerEvent>
 
+#include "platform/headless.h"
 #include "platform/qt_window.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// The tests' clock (UseTestClock): once in use, time passes only when a
+// test or a pause moves it on.
+struct CTestClock
+{
+    bool bInUse = false;
+    CTimerClock::time_point now;
+};
+
+CTestClock& TestClock()
+{
+    static CTestClock clock;
+    return clock;
+}
 
 } // namespace
+
+CTimerClock::time_point TimerClockNow()
+{
+    return TestClock().bInUse ? TestClock().now : CTimerClock::now();
+}
+
+void PassTimerClock(CTimerClock::duration d)
+{
+    CTestClock& clock = TestClock();
+    if (!clock.bInUse) {
+        std::this_thread::sleep_for(d);
+        return;
+    }
+    clock.now += d;
+    for (CWindowHandle* h : LiveHandles())
+        for (auto& slot : h->timers)
+            if (slot->due <= clock.now)
+                slot->pHost->Wake();
+}
+
+void UseTestClock()
+{
+    TestClock() = {true, CTimerClock::now()};
+}
+
+void AdvanceTestClock(DWORD dwMilliseconds)
+{
+    PassTimerClock(std::chrono::milliseconds(dwMilliseconds));
+}
 
 CTimerHost::CTimerHost(CWindowHandle* h, UINT_PTR nId) : QObject(h->client.data()), m_pHandle(h), m_nId(nId)
 {
@@ -17,10 +60,19 @@ CTimerHost::CTimerHost(CWindowHandle* h, UINT_PTR nId) : QObject(h->client.data(
 void CTimerHost::Start(int nPeriodMs)
 {
     Stop();
-    // Qt's default coarse timers, within 5 % of their period, settle on
-    // whole multiples of it, so that the game's timers come due together
-    // and an idle game wakes once where it would wake for each.
-    m_nQtTimer = startTimer(nPeriodMs);
+    // On the tests' clock the timer waits for Wake.
+    if (TestClock().bInUse)
+        return;
+    // Coarse timers, within 5 % of their period, settle on whole multiples
+    // of it, so that the game's timers come due together and an idle game
+    // wakes once where it would wake for each.
+    m_nQtTimer = startTimer(nPeriodMs, Qt::CoarseTimer);
+}
+
+void CTimerHost::Wake()
+{
+    if (!m_nQtTimer)
+        m_nQtTimer = startTimer(0);
 }
 
 void CTimerHost::Stop()
@@ -41,7 +93,11 @@ void CTimerHost::timerEvent(QTimerEvent*)
         return;
     for (auto& s : h->timers) {
         if (s->nId == nId) {
-            s->due = Clock::now() + std::chrono::milliseconds(s->nPeriodMs);
+            s->due = TimerClockNow() + std::chrono::milliseconds(s->nPeriodMs);
+            // The tests' clock wakes the timer again when the fresh period
+            // has run out.
+            if (TestClock().bInUse)
+                Stop();
             DeliverMessage(h, WM_TIMER, nId, 0);
             return;
         }
@@ -73,7 +129,7 @@ UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void (*)(HWND, UINT, UI
         h->timers.push_back(std::move(fresh));
     }
     slot->nPeriodMs = period;
-    slot->due = Clock::now() + std::chrono::milliseconds(period);
+    slot->due = TimerClockNow() + std::chrono::milliseconds(period);
     slot->pHost->Start(period);
     return nIDEvent ? nIDEvent : 1;
 }
@@ -96,7 +152,7 @@ BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
 bool TakeDueTimerTick(CWindowHandle* h, MSG* pMsg, bool bRemove)
 {
     // Taking a tick starts a fresh period.
-    const auto now = Clock::now();
+    const auto now = TimerClockNow();
     for (auto& slot : h->timers) {
         if (slot->due > now)
             continue;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Platform-private: a window's timers (SetTimer, KillTimer).  Lives in
-// window_timers.cpp.
+// Platform-private: a window's timers (SetTimer, KillTimer) and the clock
+// they and the pause read.  Lives in window_timers.cpp.
 
 #include <chrono>
 #include <memory>
@@ -10,6 +10,13 @@
 #include <QObject>
 
 #include "platform/messages.h"
+
+// The one clock of the timers and of Sleep: the steady clock, or the tests'
+// own once UseTestClock (headless.h) has stopped it.
+using CTimerClock = std::chrono::steady_clock;
+CTimerClock::time_point TimerClockNow();
+// Lets d pass: sleeps, or moves the tests' clock on by d.
+void PassTimerClock(CTimerClock::duration d);
 
 // Takes Qt's timer events for one timer of a window and delivers them as
 // WM_TIMER, with no QTimer and no signal in between: a tick runs fewer
@@ -21,6 +28,9 @@ public:
     // (Re)starts the period from now.
     void Start(int nPeriodMs);
     void Stop();
+    // On the tests' clock, which starts no Qt timer of its own: the period
+    // has run out, and the next turn of the loop delivers one tick.
+    void Wake();
 
 protected:
     void timerEvent(QTimerEvent* e) override;
@@ -36,7 +46,7 @@ struct CTimerSlot
     UINT_PTR nId = 0;
     int nPeriodMs = 0;
     CTimerHost* pHost = nullptr;
-    std::chrono::steady_clock::time_point due;
+    CTimerClock::time_point due;
 
     ~CTimerSlot();
 };

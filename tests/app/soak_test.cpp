@@ -326,9 +326,10 @@ protected:
 
     // The box is modal and runs its own loop, where this watcher's ticks
     // still arrive: any box it finds open gets a click, which closes it.
+    // It looks at every turn of a loop, so no box waits for a real period.
     void WatchForAboutBox()
     {
-        m_aboutWatcher.setInterval(5);
+        m_aboutWatcher.setInterval(0);
         QObject::connect(&m_aboutWatcher, &QTimer::timeout, [this] {
             if (QWidget* box = OpenAboutBox()) {
                 ++m_aboutBoxesClosed;

@@ -1,11 +1,9 @@
-#include <chrono>
-#include <thread>
-
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
 #include <QTest>
 
+#include "platform/headless.h"
 #include "platform/qt_window.h"
 #include "test_windows.h"
 
@@ -161,14 +159,53 @@ TEST(MessagesTest, ADueTimerTickCountsAsQueuedAndIsTakenOnce)
     ASSERT_TRUE(wnd.CreateIndirect(&kTestDialog));
     EXPECT_EQ(wnd.SetTimer(123, 100, nullptr), UINT_PTR(123));
     MSG msg;
-    // No loop runs while this thread waits, as when a handler blocks.
-    std::this_thread::sleep_for(std::chrono::milliseconds(130));
+    // No loop runs while the time passes, as when a handler blocks.
+    AdvanceTestClock(130);
     ASSERT_TRUE(PeekMessage(&msg, wnd.m_hWnd, WM_TIMER, WM_TIMER, PM_REMOVE));
     EXPECT_EQ(msg.wParam, WPARAM(123));
     // Taking it starts a fresh period: nothing else is waiting.
     EXPECT_FALSE(PeekMessage(&msg, wnd.m_hWnd, WM_TIMER, WM_TIMER, PM_REMOVE));
     EXPECT_TRUE(wnd.KillTimer(123));
     EXPECT_FALSE(wnd.KillTimer(123));
+}
+
+// The game's two periods on the tests' clock: the loop delivers a tick once
+// a period has run out, one per timer however long the wait.
+TEST(MessagesTest, TheLoopDeliversOneTickPerTimerWhosePeriodRanOut)
+{
+    struct ClockStep
+    {
+        const char* what;
+        DWORD ms;
+        int nShort; // ticks of the 100 ms timer
+        int nLong;  // ticks of the 200 ms timer
+    };
+    const ClockStep steps[] = {
+        {"a moment before the first period ends", 99, 0, 0},
+        {"the first period ends", 1, 1, 0},
+        {"both periods end together", 100, 1, 1},
+        {"ten periods pass without a loop", 1000, 1, 1},
+        {"the late ticks started fresh periods", 50, 0, 0},
+    };
+    CRecordingDlg wnd;
+    ASSERT_TRUE(wnd.CreateIndirect(&kTestDialog));
+    wnd.SetTimer(1111, 100, nullptr);
+    wnd.SetTimer(123, 200, nullptr);
+    for (const ClockStep& step : steps) {
+        SCOPED_TRACE(step.what);
+        PumpWaitingMessages();
+        wnd.m_log.clear();
+        AdvanceTestClock(step.ms);
+        PumpWaitingMessages();
+        int nShort = 0, nLong = 0;
+        for (const auto& e : wnd.m_log) {
+            nShort += e.message == WM_TIMER && e.wParam == 1111;
+            nLong += e.message == WM_TIMER && e.wParam == 123;
+        }
+        EXPECT_EQ(nShort, step.nShort);
+        EXPECT_EQ(nLong, step.nLong);
+        EXPECT_EQ(wnd.Count(WM_TIMER), step.nShort + step.nLong);
+    }
 }
 
 TEST(MessagesTest, EnterAndEscapeBecomeOkAndCancelCommands)

@@ -13,7 +13,7 @@ TEST(PauseTest, SleepGoesToTheHookWhileOneIsSet)
     Sleep(2000);
     Sleep(0);
     SetSleepHook(nullptr);
-    Sleep(1); // the real pause again, and no longer recorded
+    Sleep(1); // the pause itself again, and no longer recorded
     EXPECT_EQ(asked, (std::vector<DWORD>{2000, 0}));
 }
 
@@ -30,6 +30,7 @@ TEST(PauseTest, ThePauseKeepsPaintingAndHoldsEveryOtherMessageForItsEnd)
     dlg.Invalidate();
     const long paintsBefore = GetPaintCount();
 
+    // The timer's period runs out six times over during the pause.
     Sleep(60);
 
     EXPECT_GT(GetPaintCount(), paintsBefore);

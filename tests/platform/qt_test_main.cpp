@@ -4,8 +4,9 @@
 #include "platform/headless.h"
 
 // The tests' application: the toolkit on its offscreen platform (unless
-// QT_QPA_PLATFORM names another) and the one application object, whose main
-// window each test sets as it needs.
+// QT_QPA_PLATFORM names another), the one application object, whose main
+// window each test sets as it needs, and the tests' clock: no timer ticks
+// unless a test moves the time on.
 namespace {
 
 CWinApp g_testApp;
@@ -13,6 +14,7 @@ CWinApp g_testApp;
 int RunTests(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    UseTestClock();
     return RUN_ALL_TESTS();
 }
 

@@ -5,11 +5,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -23,6 +25,27 @@ namespace {
 bool CompositorPlacesWindows()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// The toolkit's logical pixels of a screen start where its server pixels do
+// and are its scale times larger; a point of the server's in the logical
+// pixels of a screen it may lie beyond, and back.
+QPointF ToServer(const QPointF& logical, const QScreen* screen)
+{
+    const QPointF origin = screen->geometry().topLeft();
+    return origin + (logical - origin) * screen->devicePixelRatio();
+}
+
+QPointF FromServer(const QPointF& server, const QScreen* screen)
+{
+    const QPointF origin = screen->geometry().topLeft();
+    return origin + (server - origin) / screen->devicePixelRatio();
+}
+
+QScreen* ScreenAt(const QPointF& logical, const QScreen* fallback)
+{
+    QScreen* screen = QGuiApplication::screenAt(logical.toPoint());
+    return screen ? screen : const_cast<QScreen*>(fallback);
 }
 
 class CHostWindow : public QWidget
@@ -58,6 +81,8 @@ private:
     const CArea* Find(const QWidget* area) const;
     void Ask(const QPoint& corner, bool bResized);
     void Observe(const QPoint& corner);
+    void ScreenChanged();
+    QPointF InWindowsScreen(const QPointF& global) const;
 
     std::vector<CArea> m_areas;
     // The game's screen point of the host's top-left pixel: its areas' box
@@ -66,6 +91,10 @@ private:
     QRegion m_shape;
     bool m_bUpdatePosted = false;
     CHostPlace m_place; // on X11: asked of the server, and reported
+    // During a drag: the pointer's last place in the game's coordinates,
+    // and what it is shifted by since the window changed its scale.
+    QPoint m_dragPoint;
+    QPoint m_dragShift;
 };
 
 CHostWindow* g_pHost = nullptr;
@@ -83,6 +112,7 @@ CHostWindow::CHostWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHi
     setAttribute(Qt::WA_TranslucentBackground);
     winId();
     windowHandle()->installEventFilter(this);
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { ScreenChanged(); });
     PrepareX11Window(this);
 }
 
@@ -227,6 +257,29 @@ void CHostWindow::Observe(const QPoint& corner)
         a.place.translate(shift);
 }
 
+void CHostWindow::ScreenChanged()
+{
+    // On a monitor of another scale the toolkit gives the window that scale,
+    // around its centre.  The shape goes to the server anew in its pixels,
+    // and a drag goes on by the pointer's way from where it was, rather
+    // than jumping to put the pressed point under the pointer (which could
+    // take the window's centre back over the edge).
+    m_shape = QRegion();
+    clearMask();
+    if (CWnd::GetCapture())
+        m_dragShift = m_dragPoint - (InWindowsScreen(QCursor::pos()).toPoint() + m_dragShift) + m_dragShift;
+    UpdateLater();
+}
+
+QPointF CHostWindow::InWindowsScreen(const QPointF& global) const
+{
+    // The toolkit maps the pointer by the screen it is on, and the window by
+    // the screen it is on: the game's coordinates are the window's screen's
+    // also where the pointer is on another.
+    const QScreen* own = screen();
+    return FromServer(ToServer(global, ScreenAt(global, own)), own);
+}
+
 void CHostWindow::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
@@ -246,15 +299,23 @@ QPoint CHostWindow::GamePoint(const QWidget* receiver, const QMouseEvent* e)
     // last moves asked for: the pointer's own place on the screen is what
     // the drag follows.  Otherwise the pixel under the pointer is what
     // counts, wherever the host stands.
-    if (CWnd::GetCapture() && !CompositorPlacesWindows())
-        return global;
-    return m_origin + inHost;
+    if (!CWnd::GetCapture() || CompositorPlacesWindows()) {
+        m_dragShift = QPoint();
+        return m_origin + inHost;
+    }
+    m_dragPoint = InWindowsScreen(e->globalPosition()).toPoint() + m_dragShift;
+    return m_dragPoint;
 }
 
 QPoint CHostWindow::ToolkitPoint(const QPoint& game) const
 {
     if (CompositorPlacesWindows())
         return mapToGlobal(game - m_origin);
+    // Menus open at the toolkit's global point, mapped by the screen under it.
+    const QPointF server = ToServer(game, screen());
+    for (QScreen* s : QGuiApplication::screens())
+        if (QRectF(s->geometry().topLeft(), QSizeF(s->geometry().size()) * s->devicePixelRatio()).contains(server))
+            return FromServer(server, s).toPoint();
     return game;
 }
 

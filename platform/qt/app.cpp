@@ -48,16 +48,6 @@ BOOL CWinApp::InitInstance()
     return TRUE;
 }
 
-int CWinApp::Run()
-{
-    return QApplication::exec();
-}
-
-HICON CWinApp::LoadIcon(UINT nIDResource) const
-{
-    return LoadAppIcon(nIDResource);
-}
-
 HICON LoadAppIcon(UINT nIDResource)
 {
     static std::map<UINT, CIconData> loaded;
@@ -99,7 +89,7 @@ CWinApp* AfxGetApp()
     return g_pApp;
 }
 
-CWnd* AfxGetMainWnd()
+CWnd* MainWindow()
 {
     return g_pApp ? g_pApp->m_pMainWnd : nullptr;
 }
@@ -138,7 +128,7 @@ int VexmoMain(int argc, char** argv)
         windowIcon.addPixmap(IconPixmap(*icon, false));
         QApplication::setWindowIcon(windowIcon);
     }
-    const int status = g_pApp->InitInstance() ? g_pApp->Run() : 0;
+    const int status = g_pApp->InitInstance() ? QApplication::exec() : 0;
     // No window outlives the toolkit.
     DestroyRemainingWindows();
     return status;

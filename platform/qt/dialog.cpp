@@ -50,6 +50,13 @@ CWindowHandle* TopLevelOf(CWnd* pWnd)
     return pWnd->m_hWnd->TopLevel();
 }
 
+// The owner of a modal dialog takes no input while it runs.
+void EnableOwner(CWnd* pOwner, bool bEnable)
+{
+    if (IsLiveHandle(pOwner->m_hWnd))
+        pOwner->m_hWnd->OuterWidget()->setEnabled(bEnable);
+}
+
 CRect ScreenRect()
 {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -92,7 +99,7 @@ BOOL CDialog::CreateIndirect(const CDialogTemplate* pTemplate, CWnd* pParentWnd)
         return FALSE;
     m_pTemplate = pTemplate;
     m_pParentWnd = pParentWnd;
-    CWindowHandle* owner = TopLevelOf(pParentWnd ? pParentWnd : AfxGetMainWnd());
+    CWindowHandle* owner = TopLevelOf(pParentWnd ? pParentWnd : MainWindow());
     return CreateFromTemplate(owner, false);
 }
 
@@ -158,7 +165,7 @@ INT_PTR CDialog::DoModal()
 {
     if (!m_pTemplate || m_hWnd)
         return -1;
-    CWindowHandle* owner = TopLevelOf(m_pParentWnd ? m_pParentWnd : AfxGetMainWnd());
+    CWindowHandle* owner = TopLevelOf(m_pParentWnd ? m_pParentWnd : MainWindow());
     if (owner && owner->pWnd == this)
         owner = nullptr;
     CWnd* pOwnerWnd = owner ? owner->pWnd : nullptr;
@@ -170,7 +177,7 @@ INT_PTR CDialog::DoModal()
         return -1;
     }
     if (pOwnerWnd)
-        pOwnerWnd->EnableWindow(FALSE);
+        EnableOwner(pOwnerWnd, false);
     if (!m_bEnded && IsLiveHandle(m_hWnd)) {
         const CWindowRef window(m_hWnd);
         QEventLoop loop;
@@ -183,7 +190,7 @@ INT_PTR CDialog::DoModal()
     m_bInModalLoop = false;
     // The owner comes back before the dialog goes, so it takes the focus.
     if (pOwnerWnd && ownerWindow.Get() && ownerWindow.Get()->pWnd == pOwnerWnd) {
-        pOwnerWnd->EnableWindow(TRUE);
+        EnableOwner(pOwnerWnd, true);
         pOwnerWnd->SetFocus();
     }
     DestroyWindow();

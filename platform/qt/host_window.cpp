@@ -283,7 +283,7 @@ void CHostWindow::closeEvent(QCloseEvent* e)
     e->ignore();
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
-    CWnd* main = AfxGetMainWnd();
+    CWnd* main = MainWindow();
     CWindowHandle* h = main ? main->m_hWnd : nullptr;
     if (!IsLiveHandle(h) || !Holds(h->frame)) {
         h = nullptr;

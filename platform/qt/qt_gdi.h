@@ -31,6 +31,9 @@ struct CIconData
     QPixmap smallPixmap;
 };
 
+// The icon the application names for its windows; null without one.
+HICON LoadProgramIcon();
+
 // The icon's picture as a pixmap, converted once: the windows that show it
 // share that one rather than each holding a copy.
 const QPixmap& IconPixmap(CIconData& icon, bool big);
@@ -65,7 +68,6 @@ struct CDeviceContext
     CBitmap* pSelected = nullptr;
     int nBkMode = OPAQUE;
     COLORREF textColor = RGB(0, 0, 0);
-    COLORREF bkColor = RGB(255, 255, 255);
     COLORREF penColor = RGB(0, 0, 0);
     CPoint pos;
     QFont font = SystemFont();

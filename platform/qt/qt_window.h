@@ -74,6 +74,9 @@ void WakeForWaitingMessages();
 // The window class's own behaviour behind DefWindowProc.
 LRESULT ClassWindowProc(CWindowHandle* h, UINT message, WPARAM wParam, LPARAM lParam);
 
+// The application's main window, or null.
+CWnd* MainWindow();
+
 // Frame widths a top-level window of this style draws around its client area.
 CRect FrameInsets(DWORD style);
 

@@ -134,21 +134,6 @@ UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void (*)(HWND, UINT, UI
     return nIDEvent ? nIDEvent : 1;
 }
 
-BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
-{
-    CWindowHandle* h = m_hWnd;
-    if (!IsLiveHandle(h))
-        return FALSE;
-    auto& timers = h->timers;
-    for (auto it = timers.begin(); it != timers.end(); ++it) {
-        if ((*it)->nId == nIDEvent) {
-            timers.erase(it);
-            return TRUE;
-        }
-    }
-    return FALSE;
-}
-
 bool TakeDueTimerTick(CWindowHandle* h, MSG* pMsg, bool bRemove)
 {
     // Taking a tick starts a fresh period.

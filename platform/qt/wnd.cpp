@@ -152,24 +152,13 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     case WM_LBUTTONDOWN: OnLButtonDown(static_cast<UINT>(wParam), CPoint(lParam)); return TRUE;
     case WM_LBUTTONUP: OnLButtonUp(static_cast<UINT>(wParam), CPoint(lParam)); return TRUE;
     case WM_RBUTTONDOWN: OnRButtonDown(static_cast<UINT>(wParam), CPoint(lParam)); return TRUE;
-    case WM_RBUTTONUP: OnRButtonUp(static_cast<UINT>(wParam), CPoint(lParam)); return TRUE;
     case WM_MOUSEMOVE: OnMouseMove(static_cast<UINT>(wParam), CPoint(lParam)); return TRUE;
-    case WM_SETFOCUS: OnSetFocus(FromHandle(reinterpret_cast<HWND>(wParam))); return TRUE;
     case WM_KILLFOCUS: OnKillFocus(FromHandle(reinterpret_cast<HWND>(wParam))); return TRUE;
-    case WM_MOVE: OnMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); return TRUE;
     case WM_CLOSE: OnClose(); return TRUE;
-    case WM_DESTROY: OnDestroy(); return TRUE;
     case WM_CONTEXTMENU:
         OnContextMenu(FromHandle(reinterpret_cast<HWND>(wParam)), CPoint(lParam));
         return TRUE;
     case WM_QUERYDRAGICON: *pResult = reinterpret_cast<LRESULT>(OnQueryDragIcon()); return TRUE;
-    case WM_ICONERASEBKGND: {
-        CDC dc;
-        dc.m_hDC = reinterpret_cast<HDC>(wParam);
-        *pResult = OnIconEraseBkgnd(&dc);
-        dc.m_hDC = nullptr; // borrowed: the sender owns it
-        return TRUE;
-    }
     case WM_COMMAND:
         if (OnCommand(wParam, lParam))
             return TRUE;
@@ -184,16 +173,11 @@ void CWnd::OnTimer(UINT) { Default(); }
 void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
 void CWnd::OnLButtonUp(UINT, CPoint) { Default(); }
 void CWnd::OnRButtonDown(UINT, CPoint) { Default(); }
-void CWnd::OnRButtonUp(UINT, CPoint) { Default(); }
 void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
-void CWnd::OnSetFocus(CWnd*) { Default(); }
 void CWnd::OnKillFocus(CWnd*) { Default(); }
-void CWnd::OnMove(int, int) { Default(); }
 void CWnd::OnClose() { Default(); }
-void CWnd::OnDestroy() { Default(); }
 void CWnd::OnContextMenu(CWnd*, CPoint) { Default(); }
 HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
-BOOL CWnd::OnIconEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
 {

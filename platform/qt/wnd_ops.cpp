@@ -168,15 +168,6 @@ BOOL CWnd::IsIconic() const
     return IsLiveHandle(m_hWnd) && m_hWnd->frame && m_hWnd->frame->window()->isMinimized();
 }
 
-BOOL CWnd::EnableWindow(BOOL bEnable)
-{
-    if (!IsLiveHandle(m_hWnd))
-        return FALSE;
-    const BOOL wasDisabled = !m_hWnd->OuterWidget()->isEnabled();
-    m_hWnd->OuterWidget()->setEnabled(bEnable != FALSE);
-    return wasDisabled;
-}
-
 BOOL CWnd::IsWindowEnabled() const
 {
     return IsLiveHandle(m_hWnd) && m_hWnd->OuterWidget()->isEnabled();
@@ -197,13 +188,6 @@ void CWnd::InvalidateRect(LPCRECT pRect, BOOL)
         m_hWnd->client->update();
     if (!pRect && m_hWnd->frame)
         m_hWnd->frame->update();
-}
-
-void CWnd::UpdateWindow()
-{
-    UpdateHostWindow();
-    if (IsLiveHandle(m_hWnd) && m_hWnd->client)
-        m_hWnd->client->repaint();
 }
 
 // --- focus and capture -------------------------------------------------------
@@ -277,11 +261,6 @@ CWnd* CWnd::GetDlgItem(int nID) const
         if (child->nId == nID)
             return child->pWnd;
     return nullptr;
-}
-
-int CWnd::GetDlgCtrlID() const
-{
-    return IsLiveHandle(m_hWnd) ? m_hWnd->nId : 0;
 }
 
 // --- text and icons ------------------------------------------------------------

@@ -1,8 +1,9 @@
-// The framework's drawing calls (lines, rectangles, BitBlt, text, icons,
-// pixels) with numbers anywhere in the int range, on a memory DC and on a
-// window DC, on Qt's offscreen platform.  A fill changes exactly its
-// rectangle within the picture, a copy between memory DCs exactly its
-// clipped rectangle, and a line nothing outside its bounding box.
+// The framework's drawing calls (lines, BitBlt, text, icons, pixels) with
+// numbers anywhere in the int range, on a memory DC and on a window DC, on
+// Qt's offscreen platform.  A fill (a copy from a picture of ink that covers
+// the target) changes exactly its rectangle within the picture, a copy
+// between memory DCs exactly its clipped rectangle, and a line nothing
+// outside its bounding box.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -20,9 +21,10 @@ namespace {
 
 constexpr int kMaxSide = 24;
 constexpr int kMaxCalls = 24;
-constexpr COLORREF kInk = RGB(1, 2, 3);
+constexpr std::uint32_t kInk = 0x00010203u; // as a DIB holds it
 
-// A memory DC over a w x h DIB section of known pixels.
+// A memory DC over a w x h DIB section of known pixels: seed, then each
+// pixel step more than the one before.
 struct CPicture
 {
     CBitmap bitmap;
@@ -31,7 +33,7 @@ struct CPicture
     int nWidth = 0;
     int nHeight = 0;
 
-    CPicture(int w, int h, std::uint32_t seed) : nWidth(w), nHeight(h)
+    CPicture(int w, int h, std::uint32_t seed, std::uint32_t step = 0x010203u) : nWidth(w), nHeight(h)
     {
         BITMAPINFO info;
         info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -44,7 +46,7 @@ struct CPicture
         pBits = static_cast<std::uint32_t*>(bits);
         Require(pBits != nullptr, "a small DIB section was refused");
         for (int i = 0; i < w * h; ++i)
-            pBits[i] = (seed + std::uint32_t(i) * 0x010203u) & 0x00FFFFFFu;
+            pBits[i] = (seed + std::uint32_t(i) * step) & 0x00FFFFFFu;
         dc.CreateCompatibleDC(nullptr);
         dc.SelectObject(&bitmap);
     }
@@ -102,20 +104,24 @@ void Line(CDC& dc, CFuzzInput& in, const CPicture* picture)
         }
 }
 
-void Fill(CDC& dc, CFuzzInput& in, const CPicture* picture)
+// The rectangle's corners anywhere; the ink's pixel (x, y) lands on (x, y).
+void Fill(CDC& dc, CFuzzInput& in, CPicture& ink, const CPicture* picture)
 {
     const CRect r(Coordinate(in), Coordinate(in), Coordinate(in), Coordinate(in));
+    const auto length = [](std::int64_t from, std::int64_t to) {
+        return int(std::clamp<std::int64_t>(to - from, 0, INT_MAX));
+    };
     const std::vector<std::uint32_t> before = picture ? picture->Pixels() : std::vector<std::uint32_t>();
-    dc.FillSolidRect(r, kInk);
+    dc.BitBlt(r.left, r.top, length(r.left, r.right), length(r.top, r.bottom), &ink.dc, r.left, r.top, SRCCOPY);
     if (!picture)
         return;
-    const CSpan xs = Within(r.left, std::int64_t(r.right) - r.left, picture->nWidth);
-    const CSpan ys = Within(r.top, std::int64_t(r.bottom) - r.top, picture->nHeight);
+    const CSpan xs = Within(r.left, length(r.left, r.right), picture->nWidth);
+    const CSpan ys = Within(r.top, length(r.top, r.bottom), picture->nHeight);
     for (int y = 0; y < picture->nHeight; ++y)
         for (int x = 0; x < picture->nWidth; ++x) {
             const bool inside = x >= xs.lo && x < xs.hi && y >= ys.lo && y < ys.hi;
             const std::uint32_t now = picture->pBits[y * picture->nWidth + x];
-            Require(now == (inside ? 0x00010203u : before[std::size_t(y * picture->nWidth + x)]),
+            Require(now == (inside ? kInk : before[std::size_t(y * picture->nWidth + x)]),
                     "a fill changed other pixels than its rectangle's");
         }
 }
@@ -158,15 +164,14 @@ void Text(CDC& dc, CFuzzInput& in)
     dc.DrawText(text, -1, &r, formats[in.Small(0, 3)]);
 }
 
-void Draw(CDC& dc, CFuzzInput& in, CPicture& source, const CPicture* picture)
+void Draw(CDC& dc, CFuzzInput& in, CPicture& source, CPicture& ink, const CPicture* picture)
 {
     switch (in.Small(0, 6)) {
     case 0: Line(dc, in, picture); break;
-    case 1: Fill(dc, in, picture); break;
+    case 1: Fill(dc, in, ink, picture); break;
     case 2: Blit(dc, in, source, picture); break;
     case 3: Text(dc, in); break;
     case 4: dc.DrawIcon(Coordinate(in), Coordinate(in), LoadAppIcon(128)); break;
-    case 5: dc.SetPixel(Coordinate(in), Coordinate(in), kInk); break;
     default: dc.GetPixel(Coordinate(in), Coordinate(in)); break;
     }
 }
@@ -187,6 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CFuzzInput in(data, size);
     CPicture picture(in.Small(1, kMaxSide), in.Small(1, kMaxSide), 0x102030u);
     CPicture source(in.Small(1, kMaxSide), in.Small(1, kMaxSide), 0x405060u);
+    static CPicture ink(kMaxSide, kMaxSide, kInk, 0);
     // One window for the run: making one costs more than the calls.
     static CDialog window;
     if (!window.GetSafeHwnd())
@@ -195,11 +201,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (int i = 0; i < kMaxCalls && !in.IsExhausted(); ++i) {
         if (in.Flag()) {
-            Draw(picture.dc, in, source, &picture);
+            Draw(picture.dc, in, source, ink, &picture);
             continue;
         }
         CDC* dc = window.GetDC();
-        Draw(*dc, in, source, nullptr);
+        Draw(*dc, in, source, ink, nullptr);
         window.ReleaseDC(dc);
     }
     return 0;

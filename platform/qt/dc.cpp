@@ -14,21 +14,11 @@ constexpr COLORREF kOpaqueBackground = RGB(255, 255, 255);
 
 CPixelTarget CDeviceContext::Target()
 {
-    CPixelTarget t;
-    if (kind == CDCKind::Memory) {
-        if (!pBitmap)
-            return t;
-        t.pBits = pBitmap->pBits;
-        t.nWidth = pBitmap->nWidth;
-        t.nHeight = pBitmap->nHeight;
-        t.nStride = pBitmap->nWidth;
-        t.nTopByte = 0;
-        t.clip = QRect(0, 0, t.nWidth, t.nHeight);
-        return t;
-    }
+    if (kind == CDCKind::Memory)
+        return pBitmap ? BitmapTarget(*pBitmap) : CPixelTarget();
     CWindowHandle* pWindow = window.Get();
     if (!pWindow)
-        return t;
+        return CPixelTarget();
     // Whoever draws on or reads the window sees the shown bitmap in screen.
     pWindow->FlattenShown();
     return ScreenTarget();
@@ -36,19 +26,13 @@ CPixelTarget CDeviceContext::Target()
 
 CPixelTarget CDeviceContext::ScreenTarget()
 {
-    CPixelTarget t;
     CWindowHandle* pWindow = window.Get();
     if (!pWindow)
-        return t;
+        return CPixelTarget();
     pWindow->EnsureScreen();
     // The caller may draw on it.
     pWindow->bScreenPlain = false;
-    QImage& screen = pWindow->screen;
-    t.pBits = reinterpret_cast<std::uint32_t*>(screen.bits());
-    t.nWidth = screen.width();
-    t.nHeight = screen.height();
-    t.nStride = static_cast<int>(screen.bytesPerLine() / 4);
-    t.nTopByte = 0xFF000000u;
+    CPixelTarget t = ImageTarget(pWindow->screen);
     t.clip = ScreenClip();
     return t;
 }

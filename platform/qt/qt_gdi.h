@@ -53,6 +53,11 @@ struct CPixelTarget
     std::uint32_t* Row(int y) const { return pBits + std::ptrdiff_t(y) * nStride; }
 };
 
+// The pixels of a DIB section (pad byte 0), and of a window's screen image
+// (top byte 0xFF); each clipped to itself.
+CPixelTarget BitmapTarget(const CGdiBitmap& bitmap);
+CPixelTarget ImageTarget(QImage& image);
+
 // The fonts: dialog text, and the bold system font DCs start with.  Both are
 // drawn without anti-aliasing.
 QFont DialogFont();

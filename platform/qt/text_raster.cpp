@@ -67,6 +67,40 @@ void CopyPixelsInto(const CPixelTarget& target, const QRect& area, const CPixelT
 
 namespace {
 
+// At most N entries; once full, each new one takes the oldest one's place.
+// Room for all N is kept from the start, so an entry stays where it is until
+// it is replaced.
+template <typename T, std::size_t N>
+class CRingCache
+{
+public:
+    template <typename Match>
+    const T* Find(Match match) const
+    {
+        for (const T& entry : m_entries)
+            if (match(entry))
+                return &entry;
+        return nullptr;
+    }
+
+    const T& Add(T entry)
+    {
+        if (m_entries.size() < N) {
+            m_entries.reserve(N);
+            m_entries.push_back(std::move(entry));
+            return m_entries.back();
+        }
+        T& slot = m_entries[m_next];
+        m_next = (m_next + 1) % N;
+        slot = std::move(entry);
+        return slot;
+    }
+
+private:
+    std::vector<T> m_entries;
+    std::size_t m_next = 0;
+};
+
 // A text laid out and rasterised for a rectangle of one size.  Where the
 // rectangle stands changes nothing but a move by whole pixels, so the game's
 // numbers and marquee words are rasterised once and then only written.
@@ -133,12 +167,11 @@ void RasteriseGlyphs(CTextMask& m, const QRect& rect)
 
 const CTextMask& TextMask(const QFont& font, const QSize& size, int flags, const QString& text)
 {
-    constexpr std::size_t kCapacity = 128;
-    static std::vector<CTextMask> cache;
-    static std::size_t next = 0;
-    for (const CTextMask& m : cache)
-        if (m.size == size && m.flags == flags && m.text == text && m.font == font)
-            return m;
+    static CRingCache<CTextMask, 128> cache;
+    if (const CTextMask* found = cache.Find([&](const CTextMask& m) {
+            return m.size == size && m.flags == flags && m.text == text && m.font == font;
+        }))
+        return *found;
 
     CTextMask m;
     m.font = font;
@@ -149,20 +182,8 @@ const CTextMask& TextMask(const QFont& font, const QSize& size, int flags, const
     m.laidOut = QFontMetrics(font).boundingRect(rect, flags, text);
     if (!text.isEmpty() && !m.laidOut.united(rect).isEmpty())
         RasteriseGlyphs(m, rect);
-    if (cache.size() < kCapacity) {
-        cache.reserve(kCapacity);
-        cache.push_back(std::move(m));
-        return cache.back();
-    }
-    CTextMask& slot = cache[next];
-    next = (next + 1) % kCapacity;
-    slot = std::move(m);
-    return slot;
+    return cache.Add(std::move(m));
 }
-
-} // namespace
-
-namespace {
 
 struct CTextExtent
 {
@@ -177,22 +198,12 @@ struct CTextExtent
 // instructions for the marquee's "Order"), so each text is measured once.
 QSize TextExtent(const QFont& font, const QString& text)
 {
-    constexpr std::size_t kCapacity = 64;
-    static std::vector<CTextExtent> cache;
-    static std::size_t next = 0;
-    for (const CTextExtent& e : cache)
-        if (e.text == text && e.font == font)
-            return e.extent;
+    static CRingCache<CTextExtent, 64> cache;
+    if (const CTextExtent* found =
+            cache.Find([&](const CTextExtent& e) { return e.text == text && e.font == font; }))
+        return found->extent;
     const QFontMetrics metrics(font);
-    CTextExtent e{font, text, QSize(metrics.horizontalAdvance(text), metrics.height())};
-    if (cache.size() < kCapacity) {
-        cache.push_back(std::move(e));
-        return cache.back().extent;
-    }
-    CTextExtent& slot = cache[next];
-    next = (next + 1) % kCapacity;
-    slot = std::move(e);
-    return slot.extent;
+    return cache.Add({font, text, QSize(metrics.horizontalAdvance(text), metrics.height())}).extent;
 }
 
 QRect LaidOutText(const QFont& font, const QRect& rect, int flags, const QString& text)

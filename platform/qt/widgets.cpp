@@ -18,6 +18,23 @@ UINT PressMessage(Qt::MouseButton b) { return b == Qt::RightButton ? WM_RBUTTOND
 UINT ReleaseMessage(Qt::MouseButton b) { return b == Qt::RightButton ? WM_RBUTTONUP : WM_LBUTTONUP; }
 bool IsMessageButton(Qt::MouseButton b) { return b == Qt::LeftButton || b == Qt::RightButton; }
 
+// A move on any widget of a window, as the window's message.
+void ForwardMove(const QWidget* receiver, CWindowHandle* h, const QMouseEvent* e)
+{
+    SendMouseMessage(h, WM_MOUSEMOVE, GamePointOfEvent(receiver, e), e->buttons(), e->modifiers());
+}
+
+// A press or release likewise; a left press that took the capture may
+// start the compositor's move.
+void ForwardButton(const QWidget* receiver, CWindowHandle* h, const QMouseEvent* e, bool bPress)
+{
+    if (IsMessageButton(e->button()))
+        SendMouseMessage(h, bPress ? PressMessage(e->button()) : ReleaseMessage(e->button()),
+                         GamePointOfEvent(receiver, e), e->buttons(), e->modifiers());
+    if (bPress && e->button() == Qt::LeftButton)
+        StartCompositorMoveOnCapture(h);
+}
+
 // Frame lines are one window pixel wide, filled rather than stroked, so a
 // 2x screen shows them exactly doubled like everything else of the game.
 void DrawEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& bottomRight)
@@ -129,11 +146,7 @@ void CClientWidget::resizeEvent(QResizeEvent* e)
 
 void CClientWidget::mousePressEvent(QMouseEvent* e)
 {
-    if (IsMessageButton(e->button()))
-        SendMouseMessage(m_pHandle, PressMessage(e->button()), GamePointOfEvent(this, e), e->buttons(),
-                         e->modifiers());
-    if (e->button() == Qt::LeftButton)
-        StartCompositorMoveOnCapture(m_pHandle);
+    ForwardButton(this, m_pHandle, e, true);
 }
 
 void CClientWidget::mouseDoubleClickEvent(QMouseEvent* e)
@@ -144,14 +157,12 @@ void CClientWidget::mouseDoubleClickEvent(QMouseEvent* e)
 
 void CClientWidget::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (IsMessageButton(e->button()))
-        SendMouseMessage(m_pHandle, ReleaseMessage(e->button()), GamePointOfEvent(this, e), e->buttons(),
-                         e->modifiers());
+    ForwardButton(this, m_pHandle, e, false);
 }
 
 void CClientWidget::mouseMoveEvent(QMouseEvent* e)
 {
-    SendMouseMessage(m_pHandle, WM_MOUSEMOVE, GamePointOfEvent(this, e), e->buttons(), e->modifiers());
+    ForwardMove(this, m_pHandle, e);
 }
 
 void CClientWidget::focusInEvent(QFocusEvent*)
@@ -260,11 +271,7 @@ void CFrameWidget::mousePressEvent(QMouseEvent* e)
     }
     // The frame of a window without a caption is part of its handle: a press
     // there reaches the window as a press just outside its client area.
-    if (IsMessageButton(e->button()))
-        SendMouseMessage(m_pHandle, PressMessage(e->button()), GamePointOfEvent(this, e), e->buttons(),
-                         e->modifiers());
-    if (e->button() == Qt::LeftButton)
-        StartCompositorMoveOnCapture(m_pHandle);
+    ForwardButton(this, m_pHandle, e, true);
 }
 
 void CFrameWidget::mouseMoveEvent(QMouseEvent* e)
@@ -273,7 +280,7 @@ void CFrameWidget::mouseMoveEvent(QMouseEvent* e)
         move(e->globalPosition().toPoint() - m_grabOffset);
         return;
     }
-    SendMouseMessage(m_pHandle, WM_MOUSEMOVE, GamePointOfEvent(this, e), e->buttons(), e->modifiers());
+    ForwardMove(this, m_pHandle, e);
 }
 
 void CFrameWidget::mouseReleaseEvent(QMouseEvent* e)
@@ -288,9 +295,7 @@ void CFrameWidget::mouseReleaseEvent(QMouseEvent* e)
         DeliverMessage(m_pHandle, WM_CLOSE, 0, 0);
         return;
     }
-    if (IsMessageButton(e->button()))
-        SendMouseMessage(m_pHandle, ReleaseMessage(e->button()), GamePointOfEvent(this, e), e->buttons(),
-                         e->modifiers());
+    ForwardButton(this, m_pHandle, e, false);
 }
 
 void CFrameWidget::closeEvent(QCloseEvent* e)

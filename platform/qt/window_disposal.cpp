@@ -7,8 +7,10 @@
 
 #include "platform/qt_window.h"
 
-// Nothing but a message handler destroys windows, so outside of one no
-// widget of ours is in the middle of an event, and deleting one is safe.
+// Windows are destroyed by message handlers, by destructors and at exit.
+// Only a handler may run inside one of our widgets' events (the event that
+// led to it), so outside of any handler deleting a widget is safe; inside
+// one, it waits.
 
 namespace {
 

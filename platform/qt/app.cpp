@@ -8,13 +8,21 @@
 
 #include "platform/app.h"
 #include "platform/display.h"
+#include "platform/layer_context.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 #include "platform/resource_format.h"
 #include "platform/toolkit_options.h"
 
 namespace {
+// The one object the program defines, made before main(); the layer's
+// context takes it from here.
 CWinApp* g_pApp = nullptr;
+
+struct CIcons
+{
+    std::map<UINT, CIconData> loaded;
+};
 
 QImage IconPicture(const CIconImage& image)
 {
@@ -50,7 +58,7 @@ BOOL CWinApp::InitInstance()
 
 HICON LoadAppIcon(UINT nIDResource)
 {
-    static std::map<UINT, CIconData> loaded;
+    std::map<UINT, CIconData>& loaded = Layer().Part<CIcons>(CLayerPart::Icons).loaded;
     auto found = loaded.find(nIDResource);
     if (found != loaded.end())
         return &found->second;
@@ -74,7 +82,8 @@ HICON LoadAppIcon(UINT nIDResource)
 
 HICON LoadProgramIcon()
 {
-    return g_pApp && g_pApp->m_nIDIcon != 0 ? LoadAppIcon(g_pApp->m_nIDIcon) : nullptr;
+    const CWinApp* app = Layer().App();
+    return app && app->m_nIDIcon != 0 ? LoadAppIcon(app->m_nIDIcon) : nullptr;
 }
 
 void PumpWaitingMessages()
@@ -91,7 +100,8 @@ CWinApp* AfxGetApp()
 
 CWnd* MainWindow()
 {
-    return g_pApp ? g_pApp->m_pMainWnd : nullptr;
+    const CWinApp* app = Layer().App();
+    return app ? app->m_pMainWnd : nullptr;
 }
 
 int VexmoMain(int argc, char** argv)
@@ -114,6 +124,8 @@ int VexmoMain(int argc, char** argv)
     // factor, never by a fraction that would blur it.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
+    // The layer's state lives within the toolkit's.
+    CLayerContext context(g_pApp);
     EndGameIfDisplayIsLost();
     // Names the installed desktop entry: a Wayland compositor's dock finds
     // the game's icon by it.

@@ -15,6 +15,7 @@
 
 #include "platform/app.h"
 #include "platform/host_place.h"
+#include "platform/layer_context.h"
 #include "platform/qt_window.h"
 #include "platform/x11_window.h"
 
@@ -29,7 +30,6 @@ class CHostWindow : public QWidget
 {
 public:
     CHostWindow();
-    ~CHostWindow() override;
 
     void Adopt(CFrameWidget* area, const QRect& place);
     bool Holds(const QWidget* w) const { return w && w->parentWidget() == this; }
@@ -68,7 +68,24 @@ private:
     CHostPlace m_place; // on X11: asked of the server, and reported
 };
 
-CHostWindow* g_pHost = nullptr;
+// The host of the game's windows now; one made once the last area went
+// is deleted later and no longer named here.
+struct CHostSlot
+{
+    QPointer<CHostWindow> pHost;
+
+    ~CHostSlot() { delete pHost.data(); }
+};
+
+CHostWindow* TheHost()
+{
+    return Layer().Part<CHostSlot>(CLayerPart::Host).pHost;
+}
+
+void SetHost(CHostWindow* host)
+{
+    Layer().Part<CHostSlot>(CLayerPart::Host).pHost = host;
+}
 
 // A posted event brings the native window up to date once the handler at
 // hand returns: a drag moves all eight windows, and the host moves once.
@@ -76,7 +93,7 @@ const QEvent::Type kUpdateEvent = static_cast<QEvent::Type>(QEvent::registerEven
 
 CHostWindow::CHostWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
-    if (CWinApp* app = AfxGetApp(); app && app->m_pszAppName)
+    if (const CWinApp* app = Layer().App(); app && app->m_pszAppName)
         setWindowTitle(QString::fromUtf8(app->m_pszAppName));
     // Compositors take the mask for input only (Wayland has no shaped
     // pictures): what lies between the areas is transparent as well.
@@ -84,12 +101,6 @@ CHostWindow::CHostWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHi
     winId();
     windowHandle()->installEventFilter(this);
     PrepareX11Window(this);
-}
-
-CHostWindow::~CHostWindow()
-{
-    if (g_pHost == this)
-        g_pHost = nullptr;
 }
 
 bool CHostWindow::eventFilter(QObject* watched, QEvent* e)
@@ -271,8 +282,8 @@ void CHostWindow::childEvent(QChildEvent* e)
     }
     // The last area went: windows made from now on get a host of their own.
     hide();
-    if (g_pHost == this)
-        g_pHost = nullptr;
+    if (TheHost() == this)
+        SetHost(nullptr);
     deleteLater();
 }
 
@@ -297,7 +308,8 @@ void CHostWindow::closeEvent(QCloseEvent* e)
 
 CHostWindow* HostOf(const QWidget* w)
 {
-    return g_pHost && w && g_pHost->Holds(w) ? g_pHost : nullptr;
+    CHostWindow* host = TheHost();
+    return host && w && host->Holds(w) ? host : nullptr;
 }
 
 CHostWindow* HostOf(const CWindowHandle* h)
@@ -312,9 +324,9 @@ bool AdoptIntoHost(CWindowHandle* h)
     // Windows with a caption (the About box) stay windows of their own.
     if (!h->frame || h->pParent || (h->style & WS_CAPTION) == WS_CAPTION)
         return false;
-    if (!g_pHost)
-        g_pHost = new CHostWindow;
-    g_pHost->Adopt(h->frame, h->frame->geometry());
+    if (!TheHost())
+        SetHost(new CHostWindow);
+    TheHost()->Adopt(h->frame, h->frame->geometry());
     return true;
 }
 
@@ -341,8 +353,8 @@ void HostedVisibilityChanged(CWindowHandle* h)
 
 void UpdateHostWindow()
 {
-    if (g_pHost)
-        g_pHost->Update();
+    if (CHostWindow* host = TheHost())
+        host->Update();
 }
 
 QPoint GamePointOfEvent(const QWidget* receiver, const QMouseEvent* e)
@@ -381,7 +393,7 @@ void StartCompositorMoveOnCapture(CWindowHandle* h)
 
 QWidget* HostWidget()
 {
-    return g_pHost;
+    return TheHost();
 }
 
 void MakeShownPixelsOpaque(QPainter& painter, const QRect& area)

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/draw_reach.h"
+#include "platform/layer_context.h"
 #include "platform/qt_gdi.h"
 
 namespace {
@@ -165,9 +166,27 @@ void RasteriseGlyphs(CTextMask& m, const QRect& rect)
     m.ink = ink.translated(area.topLeft());
 }
 
+struct CTextExtent
+{
+    QFont font;
+    QString text;
+    QSize extent;
+};
+
+struct CTextCaches
+{
+    CRingCache<CTextMask, 128> masks;
+    CRingCache<CTextExtent, 64> extents;
+};
+
+CTextCaches& Caches()
+{
+    return Layer().Part<CTextCaches>(CLayerPart::TextCaches);
+}
+
 const CTextMask& TextMask(const QFont& font, const QSize& size, int flags, const QString& text)
 {
-    static CRingCache<CTextMask, 128> cache;
+    CRingCache<CTextMask, 128>& cache = Caches().masks;
     if (const CTextMask* found = cache.Find([&](const CTextMask& m) {
             return m.size == size && m.flags == flags && m.text == text && m.font == font;
         }))
@@ -185,20 +204,13 @@ const CTextMask& TextMask(const QFont& font, const QSize& size, int flags, const
     return cache.Add(std::move(m));
 }
 
-struct CTextExtent
-{
-    QFont font;
-    QString text;
-    QSize extent;
-};
-
 } // namespace
 
 // Measuring shapes the text anew each time (tens of thousands of
 // instructions for the marquee's "Order"), so each text is measured once.
 QSize TextExtent(const QFont& font, const QString& text)
 {
-    static CRingCache<CTextExtent, 64> cache;
+    CRingCache<CTextExtent, 64>& cache = Caches().extents;
     if (const CTextExtent* found =
             cache.Find([&](const CTextExtent& e) { return e.text == text && e.font == font; }))
         return found->extent;

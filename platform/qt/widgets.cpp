@@ -8,6 +8,7 @@
 
 #include "platform/headless.h"
 #include "platform/host_window.h"
+#include "platform/layer_context.h"
 #include "platform/message_queue.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
@@ -93,17 +94,25 @@ bool CClientWidget::event(QEvent* e)
 }
 
 namespace {
-long s_nPaints = 0;
+struct CPaints
+{
+    long n = 0;
+};
+
+long& Paints()
+{
+    return Layer().Part<CPaints>(CLayerPart::Paints).n;
 }
+} // namespace
 
 long GetPaintCount()
 {
-    return s_nPaints;
+    return Paints();
 }
 
 void CClientWidget::paintEvent(QPaintEvent* e)
 {
-    ++s_nPaints;
+    ++Paints();
     CWindowHandle* h = m_pHandle;
     if (!h)
         return;

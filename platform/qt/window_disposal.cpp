@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/layer_context.h"
 #include "platform/qt_window.h"
 
 // Windows are destroyed by message handlers, by destructors and at exit.
@@ -14,10 +15,14 @@
 
 namespace {
 
+struct CDisposal
+{
+    std::vector<QPointer<QWidget>> waiting;
+};
+
 std::vector<QPointer<QWidget>>& Waiting()
 {
-    static std::vector<QPointer<QWidget>> widgets;
-    return widgets;
+    return Layer().Part<CDisposal>(CLayerPart::Disposal).waiting;
 }
 
 } // namespace

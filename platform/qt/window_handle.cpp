@@ -7,29 +7,41 @@
 #include <QWindow>
 
 #include "platform/host_window.h"
+#include "platform/layer_context.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 
 namespace {
 
+// The live windows, oldest first, and each one's serial by address: a
+// window reference compares the serial it took with the one here, without
+// touching a freed handle.
+struct CRegistry
+{
+    std::vector<CWindowHandle*> handles;
+    std::unordered_map<const CWindowHandle*, std::uint64_t> serials;
+    std::uint64_t nLastSerial = 0; // serials are never given twice
+};
+
+CRegistry& TheRegistry()
+{
+    return Layer().Part<CRegistry>(CLayerPart::Registry);
+}
+
 std::vector<CWindowHandle*>& Registry()
 {
-    static std::vector<CWindowHandle*> handles;
-    return handles;
+    return TheRegistry().handles;
+}
+
+std::unordered_map<const CWindowHandle*, std::uint64_t>& LiveSerials()
+{
+    return TheRegistry().serials;
 }
 
 // Tool windows and owned windows have no taskbar entry of their own.
 bool SkipsTaskbar(DWORD exStyle, bool bOwned)
 {
     return (exStyle & WS_EX_TOOLWINDOW) || (bOwned && !(exStyle & WS_EX_APPWINDOW));
-}
-
-// Each live window's serial, by address: a window reference compares the
-// serial it took with the one here, without touching a freed handle.
-std::unordered_map<const CWindowHandle*, std::uint64_t>& LiveSerials()
-{
-    static std::unordered_map<const CWindowHandle*, std::uint64_t> serials;
-    return serials;
 }
 
 Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle, bool bOwned)
@@ -69,8 +81,7 @@ CRect FrameInsets(DWORD style)
 
 static void Register(CWindowHandle* h)
 {
-    static std::uint64_t s_nLastSerial = 0;
-    h->nSerial = ++s_nLastSerial;
+    h->nSerial = ++TheRegistry().nLastSerial;
     Registry().push_back(h);
     LiveSerials()[h] = h->nSerial;
 }

@@ -4,6 +4,7 @@
 #include <QTimerEvent>
 
 #include "platform/headless.h"
+#include "platform/layer_context.h"
 #include "platform/qt_window.h"
 
 namespace {
@@ -18,8 +19,7 @@ struct CTestClock
 
 CTestClock& TestClock()
 {
-    static CTestClock clock;
-    return clock;
+    return Layer().Part<CTestClock>(CLayerPart::TestClock);
 }
 
 } // namespace

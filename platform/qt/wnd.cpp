@@ -3,27 +3,39 @@
 #include <QWindow>
 
 #include "platform/dialog.h"
+#include "platform/layer_context.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 
 namespace {
-int s_nDelivering = 0; // messages being handled, nested sends included
-int s_nPausedAt = -1;  // s_nDelivering when the pause began, -1 outside one
+
+struct CDelivery
+{
+    int nDelivering = 0; // messages being handled, nested sends included
+    int nPausedAt = -1;  // nDelivering when the pause began, -1 outside one
+};
+
+CDelivery& Delivery()
+{
+    return Layer().Part<CDelivery>(CLayerPart::Delivery);
+}
+
 } // namespace
 
 bool IsPaused()
 {
-    return s_nPausedAt >= 0;
+    return Delivery().nPausedAt >= 0;
 }
 
 void SetPaused(bool bPaused)
 {
-    s_nPausedAt = bPaused ? s_nDelivering : -1;
+    CDelivery& d = Delivery();
+    d.nPausedAt = bPaused ? d.nDelivering : -1;
 }
 
 bool IsHandlingMessage()
 {
-    return s_nDelivering > 0;
+    return Delivery().nDelivering > 0;
 }
 
 LRESULT DeliverMessage(CWindowHandle* h, UINT message, WPARAM wParam, LPARAM lParam)
@@ -33,7 +45,8 @@ LRESULT DeliverMessage(CWindowHandle* h, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     // During a pause the window system's news other than paints (focus, a
     // close request) waits in the window's queue, as if posted.
-    if (s_nDelivering == s_nPausedAt && message != WM_PAINT && message != WM_ERASEBKGND) {
+    CDelivery& delivery = Delivery();
+    if (delivery.nDelivering == delivery.nPausedAt && message != WM_PAINT && message != WM_ERASEBKGND) {
         MSG msg;
         msg.hwnd = h;
         msg.message = message;
@@ -43,7 +56,7 @@ LRESULT DeliverMessage(CWindowHandle* h, UINT message, WPARAM wParam, LPARAM lPa
         return 0;
     }
     const CWindowRef window(h);
-    ++s_nDelivering;
+    ++delivery.nDelivering;
     const MSG saved = pWnd->m_current;
     pWnd->m_current = MSG();
     pWnd->m_current.hwnd = h;
@@ -51,7 +64,7 @@ LRESULT DeliverMessage(CWindowHandle* h, UINT message, WPARAM wParam, LPARAM lPa
     pWnd->m_current.wParam = wParam;
     pWnd->m_current.lParam = lParam;
     const LRESULT result = pWnd->WindowProc(message, wParam, lParam);
-    --s_nDelivering;
+    --delivery.nDelivering;
     // The handler may have destroyed the window and with it the object.
     if (window.Get() && h->pWnd == pWnd)
         pWnd->m_current = saved;

@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "platform/host_window.h"
+#include "platform/layer_context.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 
@@ -12,7 +13,17 @@
 // texts and icons, and DCs on its client area.
 
 namespace {
-CWnd* g_pCapture = nullptr;
+
+struct CCapture
+{
+    CWnd* pWnd = nullptr;
+};
+
+CWnd*& Capture()
+{
+    return Layer().Part<CCapture>(CLayerPart::Capture).pWnd;
+}
+
 } // namespace
 
 // --- geometry --------------------------------------------------------------
@@ -194,22 +205,23 @@ void CWnd::InvalidateRect(LPCRECT pRect, BOOL)
 
 CWnd* CWnd::SetCapture()
 {
-    CWnd* previous = g_pCapture;
+    CWnd* previous = Capture();
     if (IsLiveHandle(m_hWnd))
-        g_pCapture = this;
+        Capture() = this;
     return previous;
 }
 
 CWnd* CWnd::GetCapture()
 {
-    if (g_pCapture && !IsLiveHandle(g_pCapture->m_hWnd))
-        g_pCapture = nullptr;
-    return g_pCapture;
+    CWnd*& capture = Capture();
+    if (capture && !IsLiveHandle(capture->m_hWnd))
+        capture = nullptr;
+    return capture;
 }
 
 BOOL ReleaseCapture()
 {
-    g_pCapture = nullptr;
+    Capture() = nullptr;
     return TRUE;
 }
 
@@ -319,13 +331,21 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon)
 namespace {
 // The board asks for a window DC at every frame it shows; released ones wait
 // here for the next GetDC instead of being freed and made again.  The pool
-// holds no more than were ever out at once and is never destroyed: its DCs
-// must not outlive the toolkit in a static destructor, and they stay
-// reachable to the end, so a leak check does not count them.
+// holds no more than were ever out at once.
+struct CDcPool
+{
+    std::vector<CDC*> free;
+
+    ~CDcPool()
+    {
+        for (CDC* dc : free)
+            delete dc;
+    }
+};
+
 std::vector<CDC*>& FreeWindowDCs()
 {
-    static std::vector<CDC*>* const pool = new std::vector<CDC*>;
-    return *pool;
+    return Layer().Part<CDcPool>(CLayerPart::DcPool).free;
 }
 } // namespace
 

@@ -19,7 +19,6 @@ TEST(PauseTest, SleepGoesToTheHookWhileOneIsSet)
 
 TEST(PauseTest, ThePauseKeepsPaintingAndHoldsEveryOtherMessageForItsEnd)
 {
-    SetSleepHook(nullptr);
     CRecordingDlg dlg;
     ASSERT_TRUE(dlg.CreateIndirect(&kTestDialog));
     PumpWaitingMessages();

@@ -98,11 +98,6 @@ CWinApp* AfxGetApp()
     return g_pApp;
 }
 
-CWnd* MainWindow()
-{
-    const CWinApp* app = Layer().App();
-    return app ? app->m_pMainWnd : nullptr;
-}
 
 int VexmoMain(int argc, char** argv)
 {

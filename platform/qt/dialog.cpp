@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
@@ -5,6 +7,7 @@
 #include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/host_window.h"
+#include "platform/layer_context.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 
@@ -143,7 +146,7 @@ BOOL CDialog::CreateFromTemplate(CWindowHandle* pOwner, bool bModal)
             r.bottom = r.top + GetSystemMetrics(SM_CYICON);
         }
         const CWindowKind kind = item.kind == CControlClass::Button ? CWindowKind::Button : CWindowKind::Static;
-        CWindowHandle* control = CreateChildWindow(nullptr, kind, item.style, item.nId, r, item.pszText, h);
+        CWindowHandle* control = CreateChildWindow(std::make_unique<CWnd>(), kind, item.style, item.nId, r, item.pszText, h);
         if (isIcon)
             control->hStaticIcon = LoadAppIcon(static_cast<UINT>(item.nIconId));
     }

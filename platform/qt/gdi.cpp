@@ -46,29 +46,6 @@ const QPixmap& IconPixmap(CIconData& icon, bool big)
 
 // --- DIB sections -------------------------------------------------------------
 
-CPixelTarget BitmapTarget(const CGdiBitmap& bitmap)
-{
-    CPixelTarget t;
-    t.pBits = bitmap.pBits;
-    t.nWidth = bitmap.nWidth;
-    t.nHeight = bitmap.nHeight;
-    t.nStride = bitmap.nWidth;
-    t.clip = QRect(0, 0, t.nWidth, t.nHeight);
-    return t;
-}
-
-CPixelTarget ImageTarget(QImage& image)
-{
-    CPixelTarget t;
-    t.pBits = reinterpret_cast<std::uint32_t*>(image.bits());
-    t.nWidth = image.width();
-    t.nHeight = image.height();
-    t.nStride = static_cast<int>(image.bytesPerLine() / 4);
-    t.nTopByte = 0xFF000000u;
-    t.clip = QRect(0, 0, t.nWidth, t.nHeight);
-    return t;
-}
-
 CGdiBitmap::~CGdiBitmap()
 {
     // Windows showing the bitmap keep its last picture.

@@ -31,7 +31,7 @@ class CHostWindow : public QWidget
 public:
     CHostWindow();
 
-    void Adopt(CFrameWidget* area, const QRect& place);
+    void Adopt(CWindowHandle* h, const QRect& place);
     bool Holds(const QWidget* w) const { return w && w->parentWidget() == this; }
     bool PlaceOf(const QWidget* area, QRect* pPlace) const;
     void Place(QWidget* area, const QRect& place);
@@ -51,6 +51,7 @@ private:
     struct CArea
     {
         QPointer<QWidget> widget;
+        CWindowRef window;
         QRect place; // in the game's screen coordinates
     };
 
@@ -126,13 +127,14 @@ const CHostWindow::CArea* CHostWindow::Find(const QWidget* area) const
     return const_cast<CHostWindow*>(this)->Find(area);
 }
 
-void CHostWindow::Adopt(CFrameWidget* area, const QRect& place)
+void CHostWindow::Adopt(CWindowHandle* h, const QRect& place)
 {
+    QWidget* area = h->frame;
     area->setParent(this, Qt::Widget);
     // A child neither shown nor hidden would appear with the host; the
     // window shows when the game shows it.
     area->hide();
-    m_areas.push_back({area, place});
+    m_areas.push_back({area, CWindowRef(h), place});
     area->resize(place.size());
     UpdateLater();
 }
@@ -299,8 +301,8 @@ void CHostWindow::closeEvent(QCloseEvent* e)
     if (!IsLiveHandle(h) || !Holds(h->frame)) {
         h = nullptr;
         for (const CArea& a : m_areas)
-            if (auto* frame = dynamic_cast<CFrameWidget*>(a.widget.data()); frame && Holds(frame) && !h)
-                h = frame->m_pHandle;
+            if (Holds(a.widget) && !h)
+                h = a.window.Get();
     }
     if (IsLiveHandle(h))
         DeliverMessage(h, WM_CLOSE, 0, 0);
@@ -326,7 +328,7 @@ bool AdoptIntoHost(CWindowHandle* h)
         return false;
     if (!TheHost())
         SetHost(new CHostWindow);
-    TheHost()->Adopt(h->frame, h->frame->geometry());
+    TheHost()->Adopt(h, h->frame->geometry());
     return true;
 }
 

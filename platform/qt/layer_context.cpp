@@ -1,5 +1,7 @@
 #include "platform/layer_context.h"
 
+#include "platform/app.h"
+
 namespace {
 CLayerContext* g_pCurrent = nullptr;
 } // namespace
@@ -29,6 +31,12 @@ void CLayerContext::Renew()
         last->p = nullptr;
         last->destroy(p);
     }
+}
+
+CWnd* MainWindow()
+{
+    const CWinApp* app = Layer().App();
+    return app ? app->m_pMainWnd : nullptr;
 }
 
 CLayerContext& Layer()

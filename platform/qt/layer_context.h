@@ -10,13 +10,14 @@
 #include <cstddef>
 
 class CWinApp;
+class CWnd;
 
 // The parts, one per file that keeps state.
 enum class CLayerPart {
-    Capture,    // wnd_ops.cpp: the window that has the mouse capture
+    Capture,    // capture.cpp: the window that has the mouse capture
     DcPool,     // wnd_ops.cpp: window DCs released for the next GetDC
-    Delivery,   // wnd.cpp: messages being handled, the pause's depth
-    Registry,   // window_handle.cpp: the live windows and their serials
+    Delivery,   // delivery.cpp: messages being handled, the pause's depth
+    Registry,   // window_registry.cpp: the live windows and their serials
     Disposal,   // window_disposal.cpp: widgets waiting to be deleted
     Host,       // host_window.cpp: the one window that hosts the game
     Paints,     // widgets.cpp: paints the windows received
@@ -74,3 +75,6 @@ private:
 // The context now in use.  Code that runs outside VexmoMain and RunHeadless
 // (a fuzz target's own toolkit) gets one that lasts as long as the program.
 CLayerContext& Layer();
+
+// The application's main window, or null.
+CWnd* MainWindow();

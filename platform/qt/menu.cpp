@@ -202,6 +202,6 @@ BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT)
     if (nFlags & TPM_RETURNCMD)
         return static_cast<BOOL>(chosen);
     if (chosen && IsLiveHandle(pWnd->m_hWnd))
-        pWnd->PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(chosen), 0), 0);
+        ::PostMessage(pWnd->m_hWnd, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(chosen), 0), 0);
     return TRUE;
 }

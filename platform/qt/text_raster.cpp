@@ -37,6 +37,29 @@ QFont SystemFont()
     return font;
 }
 
+CPixelTarget BitmapTarget(const CGdiBitmap& bitmap)
+{
+    CPixelTarget t;
+    t.pBits = bitmap.pBits;
+    t.nWidth = bitmap.nWidth;
+    t.nHeight = bitmap.nHeight;
+    t.nStride = bitmap.nWidth;
+    t.clip = QRect(0, 0, t.nWidth, t.nHeight);
+    return t;
+}
+
+CPixelTarget ImageTarget(QImage& image)
+{
+    CPixelTarget t;
+    t.pBits = reinterpret_cast<std::uint32_t*>(image.bits());
+    t.nWidth = image.width();
+    t.nHeight = image.height();
+    t.nStride = static_cast<int>(image.bytesPerLine() / 4);
+    t.nTopByte = 0xFF000000u;
+    t.clip = QRect(0, 0, t.nWidth, t.nHeight);
+    return t;
+}
+
 void FillRectInto(const CPixelTarget& target, const QRect& rect, COLORREF color)
 {
     if (!target.pBits)

@@ -184,9 +184,7 @@ void CClientWidget::focusOutEvent(QFocusEvent*)
 {
     if (!m_pHandle)
         return;
-    HWND next = nullptr;
-    if (auto* w = dynamic_cast<CClientWidget*>(QApplication::focusWidget()))
-        next = w->m_pHandle;
+    HWND next = WindowOfClient(QApplication::focusWidget());
     DeliverMessage(m_pHandle, WM_KILLFOCUS, reinterpret_cast<WPARAM>(next), 0);
 }
 
@@ -320,11 +318,4 @@ void CFrameWidget::keyPressEvent(QKeyEvent* e)
 {
     if (!HandleDialogKey(m_pHandle, e))
         QWidget::keyPressEvent(e);
-}
-
-QWidget* CWindowWidgets::OuterWidget() const
-{
-    if (frame)
-        return frame.data();
-    return client.data();
 }

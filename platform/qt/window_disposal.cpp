@@ -49,18 +49,3 @@ void DeleteDisposedWidgets()
     for (QPointer<QWidget>& w : waiting)
         delete w.data();
 }
-
-void DestroyRemainingWindows()
-{
-    // Children go with their parents, owned windows with their owners.
-    std::vector<CWindowRef> open;
-    for (CWindowHandle* h : LiveHandles())
-        if (!h->pParent)
-            open.emplace_back(h);
-    for (const CWindowRef& window : open)
-        if (CWindowHandle* h = window.Get())
-            DestroyWindowHandle(h);
-    DeleteDisposedWidgets();
-    // Timer hosts and Qt's own leftovers.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}

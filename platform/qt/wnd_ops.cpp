@@ -9,22 +9,8 @@
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 
-// What a window does to itself: geometry, visibility, focus and capture,
-// texts and icons, and DCs on its client area.
-
-namespace {
-
-struct CCapture
-{
-    CWnd* pWnd = nullptr;
-};
-
-CWnd*& Capture()
-{
-    return Layer().Part<CCapture>(CLayerPart::Capture).pWnd;
-}
-
-} // namespace
+// What a window does to itself: geometry, visibility, focus, texts and
+// icons, and DCs on its client area.
 
 // --- geometry --------------------------------------------------------------
 
@@ -201,29 +187,7 @@ void CWnd::InvalidateRect(LPCRECT pRect, BOOL)
         m_hWnd->frame->update();
 }
 
-// --- focus and capture -------------------------------------------------------
-
-CWnd* CWnd::SetCapture()
-{
-    CWnd* previous = Capture();
-    if (IsLiveHandle(m_hWnd))
-        Capture() = this;
-    return previous;
-}
-
-CWnd* CWnd::GetCapture()
-{
-    CWnd*& capture = Capture();
-    if (capture && !IsLiveHandle(capture->m_hWnd))
-        capture = nullptr;
-    return capture;
-}
-
-BOOL ReleaseCapture()
-{
-    Capture() = nullptr;
-    return TRUE;
-}
+// --- focus -----------------------------------------------------------------------
 
 CWnd* CWnd::SetFocus()
 {
@@ -250,11 +214,8 @@ CWnd* CWnd::SetFocus()
 
 CWnd* CWnd::GetFocus()
 {
-    QWidget* w = QApplication::focusWidget();
-    auto* client = dynamic_cast<CClientWidget*>(w);
-    if (!client || !IsLiveHandle(client->m_pHandle))
-        return nullptr;
-    return client->m_pHandle->pWnd;
+    CWindowHandle* h = WindowOfClient(QApplication::focusWidget());
+    return h ? h->pWnd : nullptr;
 }
 
 CWnd* CWnd::GetParent() const
@@ -323,7 +284,7 @@ int CWnd::GetDlgItemText(int nID, CString& text) const
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon)
 {
     return reinterpret_cast<HICON>(
-        SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
+        ::SendMessage(m_hWnd, WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
 }
 
 // --- window DCs -------------------------------------------------------------------

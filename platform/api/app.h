@@ -37,7 +37,8 @@ public:
 
 CWinApp* AfxGetApp();
 
-// Icons of the program's resources; the handle lives as long as the program.
+// Icons of the program's resources; the handle lives as long as the program
+// (in the unit tests: as long as the test).
 HICON LoadAppIcon(UINT nIDResource);
 
 // Handles every message that is waiting now (posted messages, due timers,

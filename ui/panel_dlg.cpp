@@ -41,7 +41,7 @@ void PaintMarqueeBand(CMatrixView<CColor>& pixels, CColor face)
         std::copy_n(top, W, pixels[y]);
 }
 
-CPanelDlg::CPanelDlg(CWnd* pParent) : CDialog(IDD, pParent), m_display(0)
+CPanelDlg::CPanelDlg(CWnd* pParent) : CAreaDlg(IDD, pParent), m_display(0)
 {
 }
 
@@ -138,9 +138,3 @@ void CPanelDlg::OnMenu()
                          MAKELPARAM(static_cast<WORD>(corner.x), static_cast<WORD>(corner.y)));
 }
 
-void CPanelDlg::OnClose()
-{
-    // Closing any of the game's windows closes the game.
-    if (CWnd* pParent = GetParent())
-        pParent->PostMessage(WM_CLOSE, 0, 0);
-}

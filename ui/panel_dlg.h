@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dialog.h"
+#include "ui/area_dlg.h"
 #include "raster/color.h"
 #include "raster/matrix.h"
 #include "res/resource.h"
@@ -8,7 +8,7 @@
 
 // The status panel under the board: move counter, layout name, "Menu"
 // button and, while the board is in order, the marquee.
-class CPanelDlg : public CDialog
+class CPanelDlg : public CAreaDlg
 {
 public:
     enum { IDD = IDD_PANEL };
@@ -23,9 +23,6 @@ public:
     static void ResetMarquee();
 
     BOOL OnInitDialog() override;
-    // The panel never ends on Enter or Escape.
-    void OnOK() override {}
-    void OnCancel() override {}
 
     CDibView m_display;
 
@@ -37,7 +34,6 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnCmdMsg(UINT nID, int nCode) override;
     void OnTimer(UINT nIDEvent) override;
-    void OnClose() override;
     void OnMenu();
 
 private:

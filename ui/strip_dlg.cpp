@@ -2,7 +2,7 @@
 
 #include "ui/window_group.h"
 
-CStripDlg::CStripDlg(CWnd* pParent) : CDialog(IDD, pParent)
+CStripDlg::CStripDlg(CWnd* pParent) : CAreaDlg(IDD, pParent)
 {
 }
 
@@ -55,11 +55,4 @@ void CStripDlg::OnKillFocus(CWnd* pNewWnd)
         m_bDragging = 0;
         ReleaseCapture();
     }
-}
-
-void CStripDlg::OnClose()
-{
-    // Closing any of the game's windows closes the game.
-    if (CWnd* pParent = GetParent())
-        pParent->PostMessage(WM_CLOSE, 0, 0);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/dialog.h"
 #include "res/resource.h"
+#include "ui/area_dlg.h"
 
 // One of the six frame strips around the board: the handle by which the
 // whole group of windows is dragged.
-class CStripDlg : public CDialog
+class CStripDlg : public CAreaDlg
 {
 public:
     enum { IDD = IDD_STRIP };
@@ -13,9 +13,6 @@ public:
     explicit CStripDlg(CWnd* pParent = nullptr);
 
     BOOL OnInitDialog() override;
-    // A strip never ends on Enter or Escape.
-    void OnOK() override {}
-    void OnCancel() override {}
 
     // Where the last press fell in the strip, in its client coordinates.
     int m_nClickX = 0;
@@ -27,5 +24,4 @@ protected:
     void OnMouseMove(UINT nFlags, CPoint point) override;
     void OnLButtonUp(UINT nFlags, CPoint point) override;
     void OnKillFocus(CWnd* pNewWnd) override;
-    void OnClose() override;
 };

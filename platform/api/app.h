@@ -28,11 +28,6 @@ public:
     // on; the base goes on whatever the arguments.
     virtual int HandleArguments(const std::vector<std::string>& args);
     virtual BOOL InitInstance();
-    virtual int Run();
-
-    // Icons of the program's resources; the handle lives as long as the
-    // program.
-    HICON LoadIcon(UINT nIDResource) const;
 
     CWnd* m_pMainWnd = nullptr;
     const char* m_pszAppName;
@@ -41,13 +36,10 @@ public:
 };
 
 CWinApp* AfxGetApp();
-CWnd* AfxGetMainWnd();
 
-// Same as CWinApp::LoadIcon, for code without the application at hand.
+// Icons of the program's resources; the handle lives as long as the program
+// (in the unit tests: as long as the test).
 HICON LoadAppIcon(UINT nIDResource);
-
-// The icon the application names for its windows; null without one.
-HICON LoadProgramIcon();
 
 // Handles every message that is waiting now (posted messages, due timers,
 // paints) and returns: the message loop's work where no loop runs, as in

@@ -44,7 +44,6 @@ public:
     virtual void OnOK();
     virtual void OnCancel();
     virtual void DoDataExchange(CDataExchange* pDX);
-    BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
 
 protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
@@ -55,6 +54,7 @@ protected:
     CWnd* m_pParentWnd = nullptr;
 
 private:
+    BOOL UpdateData(BOOL bSaveAndValidate);
     BOOL CreateFromTemplate(CWindowHandle* pOwner, bool bModal);
 
     bool m_bInModalLoop = false;

@@ -14,8 +14,7 @@ enum : DWORD { BI_RGB = 0 };
 enum : UINT { DIB_RGB_COLORS = 0 };
 enum : DWORD { SRCCOPY = 0x00CC0020 };
 enum : int { TRANSPARENT = 1, OPAQUE = 2 };
-// No colour: what GetPixel gives for a pixel outside the DC's pixels, and
-// SetPixel for one outside its clip.
+// No colour: what GetPixel gives for a pixel outside the DC's pixels.
 enum : COLORREF { CLR_INVALID = 0xFFFFFFFFu };
 
 enum : UINT {
@@ -138,11 +137,10 @@ public:
     int SetBkMode(int nMode);
     int GetBkMode() const;
     COLORREF SetTextColor(COLORREF color);
-    COLORREF GetTextColor() const;
-    COLORREF SetBkColor(COLORREF color);
 
     // Text takes exactly the text colour on every pixel it covers; in
-    // TRANSPARENT mode the pixels between the strokes keep their values.
+    // TRANSPARENT mode the pixels between the strokes keep their values, in
+    // OPAQUE mode the text's cell turns white.
     BOOL TextOut(int x, int y, const char* psz, int nCount);
     BOOL TextOut(int x, int y, const CString& text) { return TextOut(x, y, text, text.GetLength()); }
     // nCount -1: up to the terminating zero.  Returns the text's height.
@@ -151,7 +149,6 @@ public:
     {
         return DrawText(text, text.GetLength(), pRect, nFormat);
     }
-    CSize GetTextExtent(const char* psz, int nCount) const;
 
     // The pen is one pixel wide, black by default; LineTo leaves its end point
     // unset, as the classic line drawing does.
@@ -160,9 +157,7 @@ public:
 
     BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
     BOOL DrawIcon(int x, int y, HICON hIcon);
-    void FillSolidRect(const CRect& rect, COLORREF color);
     COLORREF GetPixel(int x, int y) const;
-    COLORREF SetPixel(int x, int y, COLORREF color);
 };
 
 // Painting in answer to WM_PAINT: draws into the invalid part of the window's

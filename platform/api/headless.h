@@ -8,6 +8,11 @@
 // calls run with the arguments the toolkit left.  Returns run's result.
 int RunHeadless(int argc, char** argv, int (*run)(int argc, char** argv));
 
+// Between tests: destroys every window still open and gives the framework
+// a fresh start (no capture, hooks, queued paints or cached texts; the
+// clock is the real one until UseTestClock).
+void StartFreshLayer();
+
 // Paints the game's windows have received so far; every Redraw shows its
 // picture through one, so a difference counts the frames shown.
 long GetPaintCount();

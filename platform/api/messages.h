@@ -7,7 +7,6 @@
 enum : UINT {
     WM_NULL = 0x0000,
     WM_DESTROY = 0x0002,
-    WM_MOVE = 0x0003,
     WM_SETFOCUS = 0x0007,
     WM_KILLFOCUS = 0x0008,
     WM_PAINT = 0x000F,

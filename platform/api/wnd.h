@@ -7,6 +7,8 @@
 #include "platform/text.h"
 #include "platform/types.h"
 
+class CDataExchange;
+
 // A window.  Every message reaches WindowProc, which calls the handler named
 // after it (OnPaint, OnTimer, ...); a class overrides the handlers it needs
 // and the base versions do the window's default processing (Default()).
@@ -23,27 +25,19 @@ public:
     CWnd& operator=(const CWnd&) = delete;
 
     HWND GetSafeHwnd() const { return m_hWnd; }
-    static CWnd* FromHandle(HWND hWnd);
     BOOL DestroyWindow();
-
-    // Takes over the dialog's control nID: from now on its messages reach
-    // this object, and Default() gives them to the control's own behaviour.
-    BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
 
     // Messages.  SendMessage calls WindowProc at once; PostMessage queues the
     // message for the window, to be handled by the message loop in order.
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
-    // Default processing of the message being handled.
-    LRESULT Default();
 
     // Timers deliver WM_TIMER with the id.  A tick that falls due while a
     // handler blocks is delivered once afterwards, never several; periods
     // below 10 ms become 10 ms.  The callback must be null.
+    // A timer lives as long as its window.
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, void (*pfnTimer)(HWND, UINT, UINT_PTR, DWORD));
-    BOOL KillTimer(UINT_PTR nIDEvent);
 
     // Geometry, in pixels.  A top-level window's rectangle is in screen
     // coordinates and includes its frame; a child's is relative to its
@@ -60,13 +54,12 @@ public:
     BOOL ShowWindow(int nCmdShow);
     BOOL IsWindowVisible() const;
     BOOL IsIconic() const;
-    BOOL EnableWindow(BOOL bEnable = TRUE);
+    // False while a modal dialog it owns runs.
     BOOL IsWindowEnabled() const;
     DWORD GetStyle() const;
 
+    // Null: the whole window.
     void InvalidateRect(LPCRECT pRect, BOOL bErase = TRUE);
-    void Invalidate(BOOL bErase = TRUE) { InvalidateRect(nullptr, bErase); }
-    void UpdateWindow();
 
     CWnd* SetCapture();
     static CWnd* GetCapture();
@@ -75,9 +68,7 @@ public:
     // A child's parent window, or a top-level window's owner.
     CWnd* GetParent() const;
     CWnd* GetDlgItem(int nID) const;
-    int GetDlgCtrlID() const;
 
-    void SetWindowText(const char* pszText);
     void GetWindowText(CString& text) const;
     void SetDlgItemText(int nID, const char* pszText);
     void SetDlgItemInt(int nID, UINT nValue, BOOL bSigned = TRUE);
@@ -98,26 +89,29 @@ protected:
     virtual void OnLButtonDown(UINT nFlags, CPoint point);
     virtual void OnLButtonUp(UINT nFlags, CPoint point);
     virtual void OnRButtonDown(UINT nFlags, CPoint point);
-    virtual void OnRButtonUp(UINT nFlags, CPoint point);
     virtual void OnMouseMove(UINT nFlags, CPoint point);
-    virtual void OnSetFocus(CWnd* pOldWnd);
     virtual void OnKillFocus(CWnd* pNewWnd);
-    // A top-level window moved, by the program or by the window system: x, y
-    // is where its client area now starts on the screen.
-    virtual void OnMove(int x, int y);
     virtual void OnClose();
-    virtual void OnDestroy();
     virtual void OnContextMenu(CWnd* pWnd, CPoint point);
     virtual HCURSOR OnQueryDragIcon();
-    virtual BOOL OnIconEraseBkgnd(CDC* pDC);
     // WM_COMMAND: the base version routes the command id to OnCmdMsg.
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     // Command handlers of a class: return TRUE when nID was handled.
     virtual BOOL OnCmdMsg(UINT nID, int nCode);
 
     friend LRESULT DeliverMessage(CWindowHandle* h, UINT message, WPARAM wParam, LPARAM lParam);
+    friend void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl);
 
 private:
+    // Takes over the dialog's control nID: from now on its messages reach
+    // this object, and Default() gives them to the control's own behaviour.
+    BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // Default processing of the message being handled.
+    LRESULT Default();
+    void SetWindowText(const char* pszText);
+    static CWnd* FromHandle(HWND hWnd);
+
     MSG m_current; // the message being handled, for Default()
 };
 

@@ -8,13 +8,21 @@
 
 #include "platform/app.h"
 #include "platform/display.h"
+#include "platform/layer_context.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 #include "platform/resource_format.h"
 #include "platform/toolkit_options.h"
 
 namespace {
+// The one object the program defines, made before main(); the layer's
+// context takes it from here.
 CWinApp* g_pApp = nullptr;
+
+struct CIcons
+{
+    std::map<UINT, CIconData> loaded;
+};
 
 QImage IconPicture(const CIconImage& image)
 {
@@ -48,19 +56,9 @@ BOOL CWinApp::InitInstance()
     return TRUE;
 }
 
-int CWinApp::Run()
-{
-    return QApplication::exec();
-}
-
-HICON CWinApp::LoadIcon(UINT nIDResource) const
-{
-    return LoadAppIcon(nIDResource);
-}
-
 HICON LoadAppIcon(UINT nIDResource)
 {
-    static std::map<UINT, CIconData> loaded;
+    std::map<UINT, CIconData>& loaded = Layer().Part<CIcons>(CLayerPart::Icons).loaded;
     auto found = loaded.find(nIDResource);
     if (found != loaded.end())
         return &found->second;
@@ -84,7 +82,8 @@ HICON LoadAppIcon(UINT nIDResource)
 
 HICON LoadProgramIcon()
 {
-    return g_pApp && g_pApp->m_nIDIcon != 0 ? LoadAppIcon(g_pApp->m_nIDIcon) : nullptr;
+    const CWinApp* app = Layer().App();
+    return app && app->m_nIDIcon != 0 ? LoadAppIcon(app->m_nIDIcon) : nullptr;
 }
 
 void PumpWaitingMessages()
@@ -99,10 +98,6 @@ CWinApp* AfxGetApp()
     return g_pApp;
 }
 
-CWnd* AfxGetMainWnd()
-{
-    return g_pApp ? g_pApp->m_pMainWnd : nullptr;
-}
 
 int VexmoMain(int argc, char** argv)
 {
@@ -124,6 +119,8 @@ int VexmoMain(int argc, char** argv)
     // factor, never by a fraction that would blur it.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication application(argc, argv);
+    // The layer's state lives within the toolkit's.
+    CLayerContext context(g_pApp);
     EndGameIfDisplayIsLost();
     // Names the installed desktop entry: a Wayland compositor's dock finds
     // the game's icon by it.
@@ -138,7 +135,7 @@ int VexmoMain(int argc, char** argv)
         windowIcon.addPixmap(IconPixmap(*icon, false));
         QApplication::setWindowIcon(windowIcon);
     }
-    const int status = g_pApp->InitInstance() ? g_pApp->Run() : 0;
+    const int status = g_pApp->InitInstance() ? QApplication::exec() : 0;
     // No window outlives the toolkit.
     DestroyRemainingWindows();
     return status;

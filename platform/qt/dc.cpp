@@ -7,23 +7,18 @@
 
 // --- device contexts ------------------------------------------------------------
 
+namespace {
+// What OPAQUE text fills its cell with.
+constexpr COLORREF kOpaqueBackground = RGB(255, 255, 255);
+} // namespace
+
 CPixelTarget CDeviceContext::Target()
 {
-    CPixelTarget t;
-    if (kind == CDCKind::Memory) {
-        if (!pBitmap)
-            return t;
-        t.pBits = pBitmap->pBits;
-        t.nWidth = pBitmap->nWidth;
-        t.nHeight = pBitmap->nHeight;
-        t.nStride = pBitmap->nWidth;
-        t.nTopByte = 0;
-        t.clip = QRect(0, 0, t.nWidth, t.nHeight);
-        return t;
-    }
+    if (kind == CDCKind::Memory)
+        return pBitmap ? BitmapTarget(*pBitmap) : CPixelTarget();
     CWindowHandle* pWindow = window.Get();
     if (!pWindow)
-        return t;
+        return CPixelTarget();
     // Whoever draws on or reads the window sees the shown bitmap in screen.
     pWindow->FlattenShown();
     return ScreenTarget();
@@ -31,19 +26,13 @@ CPixelTarget CDeviceContext::Target()
 
 CPixelTarget CDeviceContext::ScreenTarget()
 {
-    CPixelTarget t;
     CWindowHandle* pWindow = window.Get();
     if (!pWindow)
-        return t;
+        return CPixelTarget();
     pWindow->EnsureScreen();
     // The caller may draw on it.
     pWindow->bScreenPlain = false;
-    QImage& screen = pWindow->screen;
-    t.pBits = reinterpret_cast<std::uint32_t*>(screen.bits());
-    t.nWidth = screen.width();
-    t.nHeight = screen.height();
-    t.nStride = static_cast<int>(screen.bytesPerLine() / 4);
-    t.nTopByte = 0xFF000000u;
+    CPixelTarget t = ImageTarget(pWindow->screen);
     t.clip = ScreenClip();
     return t;
 }
@@ -122,20 +111,6 @@ COLORREF CDC::SetTextColor(COLORREF color)
     return old;
 }
 
-COLORREF CDC::GetTextColor() const
-{
-    return m_hDC ? m_hDC->textColor : 0;
-}
-
-COLORREF CDC::SetBkColor(COLORREF color)
-{
-    if (!m_hDC)
-        return 0;
-    const COLORREF old = m_hDC->bkColor;
-    m_hDC->bkColor = color;
-    return old;
-}
-
 BOOL CDC::TextOut(int x, int y, const char* psz, int nCount)
 {
     if (!m_hDC || !psz || nCount < 0)
@@ -148,7 +123,7 @@ BOOL CDC::TextOut(int x, int y, const char* psz, int nCount)
         return TRUE;
     const QRect box(QPoint(x, y), TextExtent(m_hDC->font, text));
     if (m_hDC->nBkMode == OPAQUE)
-        FillRectInto(target, box, m_hDC->bkColor);
+        FillRectInto(target, box, kOpaqueBackground);
     DrawTextInto(target, m_hDC->font, box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text,
                  m_hDC->textColor);
     m_hDC->Touch(box);
@@ -181,18 +156,10 @@ int CDC::DrawText(const char* psz, int nCount, LPRECT pRect, UINT nFormat)
     if (!bReached)
         return laidOut.height();
     if (m_hDC->nBkMode == OPAQUE)
-        FillRectInto(target, laidOut, m_hDC->bkColor);
+        FillRectInto(target, laidOut, kOpaqueBackground);
     DrawTextInto(target, m_hDC->font, rect, flags, text, m_hDC->textColor);
     m_hDC->Touch(laidOut);
     return laidOut.height();
-}
-
-CSize CDC::GetTextExtent(const char* psz, int nCount) const
-{
-    if (!m_hDC || !psz)
-        return CSize();
-    const QSize extent = TextExtent(m_hDC->font, QString::fromUtf8(psz, nCount));
-    return CSize(extent.width(), extent.height());
 }
 
 CPoint CDC::MoveTo(int x, int y)
@@ -275,16 +242,6 @@ BOOL CDC::DrawIcon(int x, int y, HICON hIcon)
     return TRUE;
 }
 
-void CDC::FillSolidRect(const CRect& rect, COLORREF color)
-{
-    if (!m_hDC)
-        return;
-    const QRect r = ReachedRect(rect.left, rect.top, std::int64_t(rect.right) - rect.left,
-                                std::int64_t(rect.bottom) - rect.top);
-    FillRectInto(m_hDC->Target(), r, color);
-    m_hDC->Touch(r);
-}
-
 COLORREF CDC::GetPixel(int x, int y) const
 {
     if (!m_hDC)
@@ -294,18 +251,6 @@ COLORREF CDC::GetPixel(int x, int y) const
         return CLR_INVALID;
     const std::uint32_t p = t.Row(y)[x];
     return RGB(BYTE(p >> 16), BYTE(p >> 8), BYTE(p));
-}
-
-COLORREF CDC::SetPixel(int x, int y, COLORREF color)
-{
-    if (!m_hDC)
-        return CLR_INVALID;
-    const CPixelTarget t = m_hDC->Target();
-    if (!t.pBits || !t.clip.contains(x, y))
-        return CLR_INVALID;
-    t.Row(y)[x] = PixelOf(color, t.nTopByte);
-    m_hDC->Touch(QRect(x, y, 1, 1));
-    return color;
 }
 
 // --- painting -----------------------------------------------------------------------

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
@@ -5,6 +7,7 @@
 #include "platform/app.h"
 #include "platform/dialog.h"
 #include "platform/host_window.h"
+#include "platform/layer_context.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 
@@ -50,6 +53,13 @@ CWindowHandle* TopLevelOf(CWnd* pWnd)
     return pWnd->m_hWnd->TopLevel();
 }
 
+// The owner of a modal dialog takes no input while it runs.
+void EnableOwner(CWnd* pOwner, bool bEnable)
+{
+    if (IsLiveHandle(pOwner->m_hWnd))
+        pOwner->m_hWnd->OuterWidget()->setEnabled(bEnable);
+}
+
 CRect ScreenRect()
 {
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -92,7 +102,7 @@ BOOL CDialog::CreateIndirect(const CDialogTemplate* pTemplate, CWnd* pParentWnd)
         return FALSE;
     m_pTemplate = pTemplate;
     m_pParentWnd = pParentWnd;
-    CWindowHandle* owner = TopLevelOf(pParentWnd ? pParentWnd : AfxGetMainWnd());
+    CWindowHandle* owner = TopLevelOf(pParentWnd ? pParentWnd : MainWindow());
     return CreateFromTemplate(owner, false);
 }
 
@@ -136,7 +146,7 @@ BOOL CDialog::CreateFromTemplate(CWindowHandle* pOwner, bool bModal)
             r.bottom = r.top + GetSystemMetrics(SM_CYICON);
         }
         const CWindowKind kind = item.kind == CControlClass::Button ? CWindowKind::Button : CWindowKind::Static;
-        CWindowHandle* control = CreateChildWindow(nullptr, kind, item.style, item.nId, r, item.pszText, h);
+        CWindowHandle* control = CreateChildWindow(std::make_unique<CWnd>(), kind, item.style, item.nId, r, item.pszText, h);
         if (isIcon)
             control->hStaticIcon = LoadAppIcon(static_cast<UINT>(item.nIconId));
     }
@@ -158,7 +168,7 @@ INT_PTR CDialog::DoModal()
 {
     if (!m_pTemplate || m_hWnd)
         return -1;
-    CWindowHandle* owner = TopLevelOf(m_pParentWnd ? m_pParentWnd : AfxGetMainWnd());
+    CWindowHandle* owner = TopLevelOf(m_pParentWnd ? m_pParentWnd : MainWindow());
     if (owner && owner->pWnd == this)
         owner = nullptr;
     CWnd* pOwnerWnd = owner ? owner->pWnd : nullptr;
@@ -170,7 +180,7 @@ INT_PTR CDialog::DoModal()
         return -1;
     }
     if (pOwnerWnd)
-        pOwnerWnd->EnableWindow(FALSE);
+        EnableOwner(pOwnerWnd, false);
     if (!m_bEnded && IsLiveHandle(m_hWnd)) {
         const CWindowRef window(m_hWnd);
         QEventLoop loop;
@@ -183,7 +193,7 @@ INT_PTR CDialog::DoModal()
     m_bInModalLoop = false;
     // The owner comes back before the dialog goes, so it takes the focus.
     if (pOwnerWnd && ownerWindow.Get() && ownerWindow.Get()->pWnd == pOwnerWnd) {
-        pOwnerWnd->EnableWindow(TRUE);
+        EnableOwner(pOwnerWnd, true);
         pOwnerWnd->SetFocus();
     }
     DestroyWindow();

@@ -1,9 +1,12 @@
 #include "platform/headless.h"
 
 #include <cstdlib>
+#include <memory>
 
 #include <QApplication>
 
+#include "platform/app.h"
+#include "platform/layer_context.h"
 #include "platform/qt_window.h"
 
 namespace {
@@ -27,7 +30,15 @@ int RunHeadless(int argc, char** argv, int (*run)(int argc, char** argv))
     g_previousHandler = qInstallMessageHandler(QuietOffscreenNotes);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    auto context = std::make_unique<CLayerContext>(AfxGetApp());
     const int status = run(argc, argv);
     DestroyRemainingWindows();
+    context.reset();
     return status;
+}
+
+void StartFreshLayer()
+{
+    DestroyRemainingWindows();
+    Layer().Renew();
 }

@@ -17,6 +17,7 @@
 
 #include "platform/app.h"
 #include "platform/host_place.h"
+#include "platform/layer_context.h"
 #include "platform/qt_window.h"
 #include "platform/x11_window.h"
 
@@ -52,9 +53,8 @@ class CHostWindow : public QWidget
 {
 public:
     CHostWindow();
-    ~CHostWindow() override;
 
-    void Adopt(CFrameWidget* area, const QRect& place);
+    void Adopt(CWindowHandle* h, const QRect& place);
     bool Holds(const QWidget* w) const { return w && w->parentWidget() == this; }
     bool PlaceOf(const QWidget* area, QRect* pPlace) const;
     void Place(QWidget* area, const QRect& place);
@@ -74,6 +74,7 @@ private:
     struct CArea
     {
         QPointer<QWidget> widget;
+        CWindowRef window;
         QRect place; // in the game's screen coordinates
     };
 
@@ -97,7 +98,24 @@ private:
     QPoint m_dragShift;
 };
 
-CHostWindow* g_pHost = nullptr;
+// The host of the game's windows now; one made once the last area went
+// is deleted later and no longer named here.
+struct CHostSlot
+{
+    QPointer<CHostWindow> pHost;
+
+    ~CHostSlot() { delete pHost.data(); }
+};
+
+CHostWindow* TheHost()
+{
+    return Layer().Part<CHostSlot>(CLayerPart::Host).pHost;
+}
+
+void SetHost(CHostWindow* host)
+{
+    Layer().Part<CHostSlot>(CLayerPart::Host).pHost = host;
+}
 
 // A posted event brings the native window up to date once the handler at
 // hand returns: a drag moves all eight windows, and the host moves once.
@@ -105,7 +123,7 @@ const QEvent::Type kUpdateEvent = static_cast<QEvent::Type>(QEvent::registerEven
 
 CHostWindow::CHostWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
-    if (CWinApp* app = AfxGetApp(); app && app->m_pszAppName)
+    if (const CWinApp* app = Layer().App(); app && app->m_pszAppName)
         setWindowTitle(QString::fromUtf8(app->m_pszAppName));
     // Compositors take the mask for input only (Wayland has no shaped
     // pictures): what lies between the areas is transparent as well.
@@ -114,12 +132,6 @@ CHostWindow::CHostWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHi
     windowHandle()->installEventFilter(this);
     connect(windowHandle(), &QWindow::screenChanged, this, [this] { ScreenChanged(); });
     PrepareX11Window(this);
-}
-
-CHostWindow::~CHostWindow()
-{
-    if (g_pHost == this)
-        g_pHost = nullptr;
 }
 
 bool CHostWindow::eventFilter(QObject* watched, QEvent* e)
@@ -145,13 +157,14 @@ const CHostWindow::CArea* CHostWindow::Find(const QWidget* area) const
     return const_cast<CHostWindow*>(this)->Find(area);
 }
 
-void CHostWindow::Adopt(CFrameWidget* area, const QRect& place)
+void CHostWindow::Adopt(CWindowHandle* h, const QRect& place)
 {
+    QWidget* area = h->frame;
     area->setParent(this, Qt::Widget);
     // A child neither shown nor hidden would appear with the host; the
     // window shows when the game shows it.
     area->hide();
-    m_areas.push_back({area, place});
+    m_areas.push_back({area, CWindowRef(h), place});
     area->resize(place.size());
     UpdateLater();
 }
@@ -332,8 +345,8 @@ void CHostWindow::childEvent(QChildEvent* e)
     }
     // The last area went: windows made from now on get a host of their own.
     hide();
-    if (g_pHost == this)
-        g_pHost = nullptr;
+    if (TheHost() == this)
+        SetHost(nullptr);
     deleteLater();
 }
 
@@ -344,13 +357,13 @@ void CHostWindow::closeEvent(QCloseEvent* e)
     e->ignore();
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
-    CWnd* main = AfxGetMainWnd();
+    CWnd* main = MainWindow();
     CWindowHandle* h = main ? main->m_hWnd : nullptr;
     if (!IsLiveHandle(h) || !Holds(h->frame)) {
         h = nullptr;
         for (const CArea& a : m_areas)
-            if (auto* frame = dynamic_cast<CFrameWidget*>(a.widget.data()); frame && Holds(frame) && !h)
-                h = frame->m_pHandle;
+            if (Holds(a.widget) && !h)
+                h = a.window.Get();
     }
     if (IsLiveHandle(h))
         DeliverMessage(h, WM_CLOSE, 0, 0);
@@ -358,7 +371,8 @@ void CHostWindow::closeEvent(QCloseEvent* e)
 
 CHostWindow* HostOf(const QWidget* w)
 {
-    return g_pHost && w && g_pHost->Holds(w) ? g_pHost : nullptr;
+    CHostWindow* host = TheHost();
+    return host && w && host->Holds(w) ? host : nullptr;
 }
 
 CHostWindow* HostOf(const CWindowHandle* h)
@@ -373,9 +387,9 @@ bool AdoptIntoHost(CWindowHandle* h)
     // Windows with a caption (the About box) stay windows of their own.
     if (!h->frame || h->pParent || (h->style & WS_CAPTION) == WS_CAPTION)
         return false;
-    if (!g_pHost)
-        g_pHost = new CHostWindow;
-    g_pHost->Adopt(h->frame, h->frame->geometry());
+    if (!TheHost())
+        SetHost(new CHostWindow);
+    TheHost()->Adopt(h, h->frame->geometry());
     return true;
 }
 
@@ -402,8 +416,8 @@ void HostedVisibilityChanged(CWindowHandle* h)
 
 void UpdateHostWindow()
 {
-    if (g_pHost)
-        g_pHost->Update();
+    if (CHostWindow* host = TheHost())
+        host->Update();
 }
 
 QPoint GamePointOfEvent(const QWidget* receiver, const QMouseEvent* e)
@@ -442,7 +456,7 @@ void StartCompositorMoveOnCapture(CWindowHandle* h)
 
 QWidget* HostWidget()
 {
-    return g_pHost;
+    return TheHost();
 }
 
 void MakeShownPixelsOpaque(QPainter& painter, const QRect& area)

@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "platform/host_window.h"
+#include "platform/layer_context.h"
 #include "platform/menu.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
@@ -26,10 +27,14 @@ struct CMenuData
 
 namespace {
 
+struct CMenuHook
+{
+    CMenuTrackHook hook;
+};
+
 CMenuTrackHook& TrackHook()
 {
-    static CMenuTrackHook hook;
-    return hook;
+    return Layer().Part<CMenuHook>(CLayerPart::MenuHook).hook;
 }
 
 std::unique_ptr<CMenuData> BuildMenu(const CMenuItemTemplate* pItems, int nItems, bool bSubmenu)
@@ -197,6 +202,6 @@ BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT)
     if (nFlags & TPM_RETURNCMD)
         return static_cast<BOOL>(chosen);
     if (chosen && IsLiveHandle(pWnd->m_hWnd))
-        pWnd->PostMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(chosen), 0), 0);
+        ::PostMessage(pWnd->m_hWnd, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(chosen), 0), 0);
     return TRUE;
 }

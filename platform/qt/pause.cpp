@@ -8,13 +8,18 @@
 #include <QCoreApplication>
 
 #include "platform/host_window.h"
+#include "platform/layer_context.h"
 #include "platform/qt_window.h"
 
 namespace {
+struct CPauseHook
+{
+    CSleepHook hook;
+};
+
 CSleepHook& Hook()
 {
-    static CSleepHook hook;
-    return hook;
+    return Layer().Part<CPauseHook>(CLayerPart::SleepHook).hook;
 }
 } // namespace
 

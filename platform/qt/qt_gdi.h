@@ -31,6 +31,9 @@ struct CIconData
     QPixmap smallPixmap;
 };
 
+// The icon the application names for its windows; null without one.
+HICON LoadProgramIcon();
+
 // The icon's picture as a pixmap, converted once: the windows that show it
 // share that one rather than each holding a copy.
 const QPixmap& IconPixmap(CIconData& icon, bool big);
@@ -50,6 +53,11 @@ struct CPixelTarget
     std::uint32_t* Row(int y) const { return pBits + std::ptrdiff_t(y) * nStride; }
 };
 
+// The pixels of a DIB section (pad byte 0), and of a window's screen image
+// (top byte 0xFF); each clipped to itself.
+CPixelTarget BitmapTarget(const CGdiBitmap& bitmap);
+CPixelTarget ImageTarget(QImage& image);
+
 // The fonts: dialog text, and the bold system font DCs start with.  Both are
 // drawn without anti-aliasing.
 QFont DialogFont();
@@ -65,7 +73,6 @@ struct CDeviceContext
     CBitmap* pSelected = nullptr;
     int nBkMode = OPAQUE;
     COLORREF textColor = RGB(0, 0, 0);
-    COLORREF bkColor = RGB(255, 255, 255);
     COLORREF penColor = RGB(0, 0, 0);
     CPoint pos;
     QFont font = SystemFont();

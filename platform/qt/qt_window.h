@@ -5,6 +5,7 @@
 // that draws its own border and caption and holds the client area
 // (CClientWidget); a child window is a client widget inside its parent's.
 
+#include <memory>
 #include <vector>
 
 #include <QWidget>
@@ -40,7 +41,8 @@ struct CWindowHandle : CWindowIdentity,
 CWindowHandle* CreateTopLevelWindow(CWnd* pWnd, CWindowKind kind, DWORD style, DWORD exStyle,
                                     const CRect& windowRect, const char* pszCaption,
                                     CWindowHandle* pOwner);
-CWindowHandle* CreateChildWindow(CWnd* pWnd, CWindowKind kind, DWORD style, int nId,
+// A control, with the object that speaks for it until one subclasses it.
+CWindowHandle* CreateChildWindow(std::unique_ptr<CWnd> pControl, CWindowKind kind, DWORD style, int nId,
                                  const CRect& rect, const char* pszText, CWindowHandle* pParent);
 void DestroyWindowHandle(CWindowHandle* h);
 // For handles that are cleared when their window goes (CWnd::m_hWnd, the
@@ -49,6 +51,11 @@ void DestroyWindowHandle(CWindowHandle* h);
 // handle's memory may hold a new window by the time it is asked about.
 bool IsLiveHandle(const CWindowHandle* h);
 const std::vector<CWindowHandle*>& LiveHandles();
+// A window joins the live ones once made, and leaves them as it goes.
+void RegisterWindow(CWindowHandle* h);
+void UnregisterWindow(CWindowHandle* h);
+// The live window whose client area w is, or null.
+CWindowHandle* WindowOfClient(const QWidget* w);
 
 // Deletes the widgets of a destroyed window: at once, or, while a message is
 // being handled (the widget may be delivering the event that led here),
@@ -120,6 +127,13 @@ private:
     bool m_bMovingByCaption = false;
     QPoint m_grabOffset;
 };
+
+inline QWidget* CWindowWidgets::OuterWidget() const
+{
+    if (frame)
+        return frame.data();
+    return client.data();
+}
 
 // Where a top-level window stands and where a window's client area starts,
 // in the game's screen coordinates.

@@ -67,19 +67,10 @@ void CScreenImage::FlattenShown()
         return;
     EnsureScreen();
     bScreenPlain = false;
-    CPixelTarget dst;
-    dst.pBits = reinterpret_cast<std::uint32_t*>(screen.bits());
-    dst.nWidth = screen.width();
-    dst.nHeight = screen.height();
-    dst.nStride = static_cast<int>(screen.bytesPerLine() / 4);
-    dst.nTopByte = 0xFF000000u;
-    CPixelTarget src;
-    src.pBits = pShownBitmap->pBits;
-    src.nWidth = pShownBitmap->nWidth;
-    src.nHeight = pShownBitmap->nHeight;
-    src.nStride = pShownBitmap->nWidth;
+    const CPixelTarget dst = ImageTarget(screen);
+    const CPixelTarget src = BitmapTarget(*pShownBitmap);
     // The window may have shrunk since; a bitmap keeps its size for life.
-    const QRect area = shownRect & QRect(0, 0, dst.nWidth, dst.nHeight);
+    const QRect area = shownRect & dst.clip;
     CopyPixelsInto(dst, area, src, shownOrigin + (area.topLeft() - shownRect.topLeft()));
     pShownBitmap = nullptr;
 }

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include "platform/draw_reach.h"
+#include "platform/layer_context.h"
 #include "platform/qt_gdi.h"
 
 namespace {
@@ -34,6 +35,29 @@ QFont SystemFont()
 {
     static const QFont font = AliasedFont("DejaVu Sans", 13, true);
     return font;
+}
+
+CPixelTarget BitmapTarget(const CGdiBitmap& bitmap)
+{
+    CPixelTarget t;
+    t.pBits = bitmap.pBits;
+    t.nWidth = bitmap.nWidth;
+    t.nHeight = bitmap.nHeight;
+    t.nStride = bitmap.nWidth;
+    t.clip = QRect(0, 0, t.nWidth, t.nHeight);
+    return t;
+}
+
+CPixelTarget ImageTarget(QImage& image)
+{
+    CPixelTarget t;
+    t.pBits = reinterpret_cast<std::uint32_t*>(image.bits());
+    t.nWidth = image.width();
+    t.nHeight = image.height();
+    t.nStride = static_cast<int>(image.bytesPerLine() / 4);
+    t.nTopByte = 0xFF000000u;
+    t.clip = QRect(0, 0, t.nWidth, t.nHeight);
+    return t;
 }
 
 void FillRectInto(const CPixelTarget& target, const QRect& rect, COLORREF color)
@@ -66,6 +90,40 @@ void CopyPixelsInto(const CPixelTarget& target, const QRect& area, const CPixelT
 }
 
 namespace {
+
+// At most N entries; once full, each new one takes the oldest one's place.
+// Room for all N is kept from the start, so an entry stays where it is until
+// it is replaced.
+template <typename T, std::size_t N>
+class CRingCache
+{
+public:
+    template <typename Match>
+    const T* Find(Match match) const
+    {
+        for (const T& entry : m_entries)
+            if (match(entry))
+                return &entry;
+        return nullptr;
+    }
+
+    const T& Add(T entry)
+    {
+        if (m_entries.size() < N) {
+            m_entries.reserve(N);
+            m_entries.push_back(std::move(entry));
+            return m_entries.back();
+        }
+        T& slot = m_entries[m_next];
+        m_next = (m_next + 1) % N;
+        slot = std::move(entry);
+        return slot;
+    }
+
+private:
+    std::vector<T> m_entries;
+    std::size_t m_next = 0;
+};
 
 // A text laid out and rasterised for a rectangle of one size.  Where the
 // rectangle stands changes nothing but a move by whole pixels, so the game's
@@ -131,14 +189,31 @@ void RasteriseGlyphs(CTextMask& m, const QRect& rect)
     m.ink = ink.translated(area.topLeft());
 }
 
+struct CTextExtent
+{
+    QFont font;
+    QString text;
+    QSize extent;
+};
+
+struct CTextCaches
+{
+    CRingCache<CTextMask, 128> masks;
+    CRingCache<CTextExtent, 64> extents;
+};
+
+CTextCaches& Caches()
+{
+    return Layer().Part<CTextCaches>(CLayerPart::TextCaches);
+}
+
 const CTextMask& TextMask(const QFont& font, const QSize& size, int flags, const QString& text)
 {
-    constexpr std::size_t kCapacity = 128;
-    static std::vector<CTextMask> cache;
-    static std::size_t next = 0;
-    for (const CTextMask& m : cache)
-        if (m.size == size && m.flags == flags && m.text == text && m.font == font)
-            return m;
+    CRingCache<CTextMask, 128>& cache = Caches().masks;
+    if (const CTextMask* found = cache.Find([&](const CTextMask& m) {
+            return m.size == size && m.flags == flags && m.text == text && m.font == font;
+        }))
+        return *found;
 
     CTextMask m;
     m.font = font;
@@ -149,27 +224,8 @@ const CTextMask& TextMask(const QFont& font, const QSize& size, int flags, const
     m.laidOut = QFontMetrics(font).boundingRect(rect, flags, text);
     if (!text.isEmpty() && !m.laidOut.united(rect).isEmpty())
         RasteriseGlyphs(m, rect);
-    if (cache.size() < kCapacity) {
-        cache.reserve(kCapacity);
-        cache.push_back(std::move(m));
-        return cache.back();
-    }
-    CTextMask& slot = cache[next];
-    next = (next + 1) % kCapacity;
-    slot = std::move(m);
-    return slot;
+    return cache.Add(std::move(m));
 }
-
-} // namespace
-
-namespace {
-
-struct CTextExtent
-{
-    QFont font;
-    QString text;
-    QSize extent;
-};
 
 } // namespace
 
@@ -177,22 +233,12 @@ struct CTextExtent
 // instructions for the marquee's "Order"), so each text is measured once.
 QSize TextExtent(const QFont& font, const QString& text)
 {
-    constexpr std::size_t kCapacity = 64;
-    static std::vector<CTextExtent> cache;
-    static std::size_t next = 0;
-    for (const CTextExtent& e : cache)
-        if (e.text == text && e.font == font)
-            return e.extent;
+    CRingCache<CTextExtent, 64>& cache = Caches().extents;
+    if (const CTextExtent* found =
+            cache.Find([&](const CTextExtent& e) { return e.text == text && e.font == font; }))
+        return found->extent;
     const QFontMetrics metrics(font);
-    CTextExtent e{font, text, QSize(metrics.horizontalAdvance(text), metrics.height())};
-    if (cache.size() < kCapacity) {
-        cache.push_back(std::move(e));
-        return cache.back().extent;
-    }
-    CTextExtent& slot = cache[next];
-    next = (next + 1) % kCapacity;
-    slot = std::move(e);
-    return slot.extent;
+    return cache.Add({font, text, QSize(metrics.horizontalAdvance(text), metrics.height())}).extent;
 }
 
 QRect LaidOutText(const QFont& font, const QRect& rect, int flags, const QString& text)

@@ -8,6 +8,7 @@
 
 #include "platform/headless.h"
 #include "platform/host_window.h"
+#include "platform/layer_context.h"
 #include "platform/message_queue.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
@@ -17,6 +18,23 @@ namespace {
 UINT PressMessage(Qt::MouseButton b) { return b == Qt::RightButton ? WM_RBUTTONDOWN : WM_LBUTTONDOWN; }
 UINT ReleaseMessage(Qt::MouseButton b) { return b == Qt::RightButton ? WM_RBUTTONUP : WM_LBUTTONUP; }
 bool IsMessageButton(Qt::MouseButton b) { return b == Qt::LeftButton || b == Qt::RightButton; }
+
+// A move on any widget of a window, as the window's message.
+void ForwardMove(const QWidget* receiver, CWindowHandle* h, const QMouseEvent* e)
+{
+    SendMouseMessage(h, WM_MOUSEMOVE, GamePointOfEvent(receiver, e), e->buttons(), e->modifiers());
+}
+
+// A press or release likewise; a left press that took the capture may
+// start the compositor's move.
+void ForwardButton(const QWidget* receiver, CWindowHandle* h, const QMouseEvent* e, bool bPress)
+{
+    if (IsMessageButton(e->button()))
+        SendMouseMessage(h, bPress ? PressMessage(e->button()) : ReleaseMessage(e->button()),
+                         GamePointOfEvent(receiver, e), e->buttons(), e->modifiers());
+    if (bPress && e->button() == Qt::LeftButton)
+        StartCompositorMoveOnCapture(h);
+}
 
 // Frame lines are one window pixel wide, filled rather than stroked, so a
 // 2x screen shows them exactly doubled like everything else of the game.
@@ -76,17 +94,25 @@ bool CClientWidget::event(QEvent* e)
 }
 
 namespace {
-long s_nPaints = 0;
+struct CPaints
+{
+    long n = 0;
+};
+
+long& Paints()
+{
+    return Layer().Part<CPaints>(CLayerPart::Paints).n;
 }
+} // namespace
 
 long GetPaintCount()
 {
-    return s_nPaints;
+    return Paints();
 }
 
 void CClientWidget::paintEvent(QPaintEvent* e)
 {
-    ++s_nPaints;
+    ++Paints();
     CWindowHandle* h = m_pHandle;
     if (!h)
         return;
@@ -129,11 +155,7 @@ void CClientWidget::resizeEvent(QResizeEvent* e)
 
 void CClientWidget::mousePressEvent(QMouseEvent* e)
 {
-    if (IsMessageButton(e->button()))
-        SendMouseMessage(m_pHandle, PressMessage(e->button()), GamePointOfEvent(this, e), e->buttons(),
-                         e->modifiers());
-    if (e->button() == Qt::LeftButton)
-        StartCompositorMoveOnCapture(m_pHandle);
+    ForwardButton(this, m_pHandle, e, true);
 }
 
 void CClientWidget::mouseDoubleClickEvent(QMouseEvent* e)
@@ -144,14 +166,12 @@ void CClientWidget::mouseDoubleClickEvent(QMouseEvent* e)
 
 void CClientWidget::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (IsMessageButton(e->button()))
-        SendMouseMessage(m_pHandle, ReleaseMessage(e->button()), GamePointOfEvent(this, e), e->buttons(),
-                         e->modifiers());
+    ForwardButton(this, m_pHandle, e, false);
 }
 
 void CClientWidget::mouseMoveEvent(QMouseEvent* e)
 {
-    SendMouseMessage(m_pHandle, WM_MOUSEMOVE, GamePointOfEvent(this, e), e->buttons(), e->modifiers());
+    ForwardMove(this, m_pHandle, e);
 }
 
 void CClientWidget::focusInEvent(QFocusEvent*)
@@ -164,9 +184,7 @@ void CClientWidget::focusOutEvent(QFocusEvent*)
 {
     if (!m_pHandle)
         return;
-    HWND next = nullptr;
-    if (auto* w = dynamic_cast<CClientWidget*>(QApplication::focusWidget()))
-        next = w->m_pHandle;
+    HWND next = WindowOfClient(QApplication::focusWidget());
     DeliverMessage(m_pHandle, WM_KILLFOCUS, reinterpret_cast<WPARAM>(next), 0);
 }
 
@@ -260,11 +278,7 @@ void CFrameWidget::mousePressEvent(QMouseEvent* e)
     }
     // The frame of a window without a caption is part of its handle: a press
     // there reaches the window as a press just outside its client area.
-    if (IsMessageButton(e->button()))
-        SendMouseMessage(m_pHandle, PressMessage(e->button()), GamePointOfEvent(this, e), e->buttons(),
-                         e->modifiers());
-    if (e->button() == Qt::LeftButton)
-        StartCompositorMoveOnCapture(m_pHandle);
+    ForwardButton(this, m_pHandle, e, true);
 }
 
 void CFrameWidget::mouseMoveEvent(QMouseEvent* e)
@@ -273,7 +287,7 @@ void CFrameWidget::mouseMoveEvent(QMouseEvent* e)
         move(e->globalPosition().toPoint() - m_grabOffset);
         return;
     }
-    SendMouseMessage(m_pHandle, WM_MOUSEMOVE, GamePointOfEvent(this, e), e->buttons(), e->modifiers());
+    ForwardMove(this, m_pHandle, e);
 }
 
 void CFrameWidget::mouseReleaseEvent(QMouseEvent* e)
@@ -288,9 +302,7 @@ void CFrameWidget::mouseReleaseEvent(QMouseEvent* e)
         DeliverMessage(m_pHandle, WM_CLOSE, 0, 0);
         return;
     }
-    if (IsMessageButton(e->button()))
-        SendMouseMessage(m_pHandle, ReleaseMessage(e->button()), GamePointOfEvent(this, e), e->buttons(),
-                         e->modifiers());
+    ForwardButton(this, m_pHandle, e, false);
 }
 
 void CFrameWidget::closeEvent(QCloseEvent* e)
@@ -306,11 +318,4 @@ void CFrameWidget::keyPressEvent(QKeyEvent* e)
 {
     if (!HandleDialogKey(m_pHandle, e))
         QWidget::keyPressEvent(e);
-}
-
-QWidget* CWindowWidgets::OuterWidget() const
-{
-    if (frame)
-        return frame.data();
-    return client.data();
 }

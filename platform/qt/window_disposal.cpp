@@ -5,17 +5,24 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/layer_context.h"
 #include "platform/qt_window.h"
 
-// Nothing but a message handler destroys windows, so outside of one no
-// widget of ours is in the middle of an event, and deleting one is safe.
+// Windows are destroyed by message handlers, by destructors and at exit.
+// Only a handler may run inside one of our widgets' events (the event that
+// led to it), so outside of any handler deleting a widget is safe; inside
+// one, it waits.
 
 namespace {
 
+struct CDisposal
+{
+    std::vector<QPointer<QWidget>> waiting;
+};
+
 std::vector<QPointer<QWidget>>& Waiting()
 {
-    static std::vector<QPointer<QWidget>> widgets;
-    return widgets;
+    return Layer().Part<CDisposal>(CLayerPart::Disposal).waiting;
 }
 
 } // namespace
@@ -41,19 +48,4 @@ void DeleteDisposedWidgets()
     waiting.swap(Waiting());
     for (QPointer<QWidget>& w : waiting)
         delete w.data();
-}
-
-void DestroyRemainingWindows()
-{
-    // Children go with their parents, owned windows with their owners.
-    std::vector<CWindowRef> open;
-    for (CWindowHandle* h : LiveHandles())
-        if (!h->pParent)
-            open.emplace_back(h);
-    for (const CWindowRef& window : open)
-        if (CWindowHandle* h = window.Get())
-            DestroyWindowHandle(h);
-    DeleteDisposedWidgets();
-    // Timer hosts and Qt's own leftovers.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <unordered_map>
+#include <memory>
 
 #include <QApplication>
 #include <QEvent>
@@ -12,24 +12,10 @@
 
 namespace {
 
-std::vector<CWindowHandle*>& Registry()
-{
-    static std::vector<CWindowHandle*> handles;
-    return handles;
-}
-
 // Tool windows and owned windows have no taskbar entry of their own.
 bool SkipsTaskbar(DWORD exStyle, bool bOwned)
 {
     return (exStyle & WS_EX_TOOLWINDOW) || (bOwned && !(exStyle & WS_EX_APPWINDOW));
-}
-
-// Each live window's serial, by address: a window reference compares the
-// serial it took with the one here, without touching a freed handle.
-std::unordered_map<const CWindowHandle*, std::uint64_t>& LiveSerials()
-{
-    static std::unordered_map<const CWindowHandle*, std::uint64_t> serials;
-    return serials;
 }
 
 Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle, bool bOwned)
@@ -46,14 +32,6 @@ Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle, bool bOwned)
 
 } // namespace
 
-CWindowHandle* CWindowIdentity::TopLevel()
-{
-    CWindowHandle* h = static_cast<CWindowHandle*>(this);
-    while (h->pParent)
-        h = h->pParent;
-    return h;
-}
-
 CRect FrameInsets(DWORD style)
 {
     const int kDialogFrame = 3;
@@ -65,14 +43,6 @@ CRect FrameInsets(DWORD style)
     if (style & WS_BORDER)
         return CRect(1, 1, 1, 1);
     return CRect();
-}
-
-static void Register(CWindowHandle* h)
-{
-    static std::uint64_t s_nLastSerial = 0;
-    h->nSerial = ++s_nLastSerial;
-    Registry().push_back(h);
-    LiveSerials()[h] = h->nSerial;
 }
 
 CWindowHandle* CreateTopLevelWindow(CWnd* pWnd, CWindowKind kind, DWORD style, DWORD exStyle,
@@ -107,13 +77,13 @@ CWindowHandle* CreateTopLevelWindow(CWnd* pWnd, CWindowKind kind, DWORD style, D
         if (h->frame->windowHandle())
             h->frame->windowHandle()->setTransientParent(ownerWindow->windowHandle());
     }
-    Register(h);
+    RegisterWindow(h);
     if (pWnd)
         pWnd->m_hWnd = h;
     return h;
 }
 
-CWindowHandle* CreateChildWindow(CWnd* pWnd, CWindowKind kind, DWORD style, int nId,
+CWindowHandle* CreateChildWindow(std::unique_ptr<CWnd> pControl, CWindowKind kind, DWORD style, int nId,
                                  const CRect& rect, const char* pszText, CWindowHandle* pParent)
 {
     auto* h = new CWindowHandle;
@@ -123,12 +93,9 @@ CWindowHandle* CreateChildWindow(CWnd* pWnd, CWindowKind kind, DWORD style, int 
     h->text = pszText;
     h->pParent = pParent;
     pParent->children.push_back(h);
-    if (!pWnd) {
-        h->pControlWnd = std::make_unique<CWnd>();
-        pWnd = h->pControlWnd.get();
-    }
-    h->pWnd = pWnd;
-    pWnd->m_hWnd = h;
+    h->pControlWnd = std::move(pControl);
+    h->pWnd = h->pControlWnd.get();
+    h->pWnd->m_hWnd = h;
     h->client = new CClientWidget(h, pParent->client);
     h->client->setGeometry(rect.left, rect.top, std::max(rect.Width(), 0), std::max(rect.Height(), 0));
     // A static control without the notify style lets the mouse through to
@@ -136,7 +103,7 @@ CWindowHandle* CreateChildWindow(CWnd* pWnd, CWindowKind kind, DWORD style, int 
     if (kind == CWindowKind::Static && !(style & SS_NOTIFY))
         h->client->setAttribute(Qt::WA_TransparentForMouseEvents);
     h->client->setFocusPolicy(Qt::NoFocus);
-    Register(h);
+    RegisterWindow(h);
     // A Qt child that is neither shown nor hidden appears with its parent;
     // a control without WS_VISIBLE must stay hidden.
     if (style & WS_VISIBLE) {
@@ -148,29 +115,6 @@ CWindowHandle* CreateChildWindow(CWnd* pWnd, CWindowKind kind, DWORD style, int 
     return h;
 }
 
-bool IsLiveHandle(const CWindowHandle* h)
-{
-    return h && LiveSerials().count(h) != 0;
-}
-
-CWindowRef::CWindowRef(CWindowHandle* h)
-    : m_pHandle(IsLiveHandle(h) ? h : nullptr), m_nSerial(m_pHandle ? h->nSerial : 0)
-{
-}
-
-CWindowHandle* CWindowRef::Get() const
-{
-    if (!m_pHandle)
-        return nullptr;
-    const auto found = LiveSerials().find(m_pHandle);
-    return found != LiveSerials().end() && found->second == m_nSerial ? m_pHandle : nullptr;
-}
-
-const std::vector<CWindowHandle*>& LiveHandles()
-{
-    return Registry();
-}
-
 void DestroyWindowHandle(CWindowHandle* h)
 {
     if (!IsLiveHandle(h) || h->bDestroying)
@@ -179,7 +123,7 @@ void DestroyWindowHandle(CWindowHandle* h)
     // Owned windows go first, as they would with their owner gone.  One's
     // WM_DESTROY may take another with it.
     std::vector<CWindowRef> owned;
-    for (CWindowHandle* other : Registry())
+    for (CWindowHandle* other : LiveHandles())
         if (other->pOwner == h)
             owned.emplace_back(other);
     for (const CWindowRef& other : owned)
@@ -196,7 +140,7 @@ void DestroyWindowHandle(CWindowHandle* h)
     }
     if (CWnd::GetCapture() == h->pWnd)
         ReleaseCapture();
-    for (CWindowHandle* other : Registry())
+    for (CWindowHandle* other : LiveHandles())
         if (other->pOwner == h)
             other->pOwner = nullptr;
     h->timers.clear();
@@ -206,8 +150,7 @@ void DestroyWindowHandle(CWindowHandle* h)
         h->pModalLoop->exit(-1);
         h->pModalLoop = nullptr;
     }
-    Registry().erase(std::remove(Registry().begin(), Registry().end(), h), Registry().end());
-    LiveSerials().erase(h);
+    UnregisterWindow(h);
 
     QWidget* outer = h->OuterWidget();
     if (h->client)
@@ -221,4 +164,40 @@ void DestroyWindowHandle(CWindowHandle* h)
     if (h->pControlWnd && h->pControlWnd->m_hWnd == h)
         h->pControlWnd->m_hWnd = nullptr;
     delete h;
+}
+
+BOOL CWnd::DestroyWindow()
+{
+    if (!IsLiveHandle(m_hWnd))
+        return FALSE;
+    CWindowHandle* h = m_hWnd;
+    if (h->pWnd != this) {
+        // The control's own object while another subclasses it: it lets go,
+        // and the control stays with the object that has its messages.
+        m_hWnd = nullptr;
+        return TRUE;
+    }
+    const CWindowRef window(h);
+    DestroyWindowHandle(h);
+    m_hWnd = nullptr;
+    // Asked by a handler while the window is going already: the rest of its
+    // destruction calls this object no more, as it may be deleted next.
+    if (window.Get() && h->pWnd == this)
+        h->pWnd = nullptr;
+    return TRUE;
+}
+
+void DestroyRemainingWindows()
+{
+    // Children go with their parents, owned windows with their owners.
+    std::vector<CWindowRef> open;
+    for (CWindowHandle* h : LiveHandles())
+        if (!h->pParent)
+            open.emplace_back(h);
+    for (const CWindowRef& window : open)
+        if (CWindowHandle* h = window.Get())
+            DestroyWindowHandle(h);
+    DeleteDisposedWidgets();
+    // Timer hosts and Qt's own leftovers.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

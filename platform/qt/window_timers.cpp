@@ -4,6 +4,7 @@
 #include <QTimerEvent>
 
 #include "platform/headless.h"
+#include "platform/layer_context.h"
 #include "platform/qt_window.h"
 
 namespace {
@@ -18,8 +19,7 @@ struct CTestClock
 
 CTestClock& TestClock()
 {
-    static CTestClock clock;
-    return clock;
+    return Layer().Part<CTestClock>(CLayerPart::TestClock);
 }
 
 } // namespace
@@ -132,21 +132,6 @@ UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void (*)(HWND, UINT, UI
     slot->due = TimerClockNow() + std::chrono::milliseconds(period);
     slot->pHost->Start(period);
     return nIDEvent ? nIDEvent : 1;
-}
-
-BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
-{
-    CWindowHandle* h = m_hWnd;
-    if (!IsLiveHandle(h))
-        return FALSE;
-    auto& timers = h->timers;
-    for (auto it = timers.begin(); it != timers.end(); ++it) {
-        if ((*it)->nId == nIDEvent) {
-            timers.erase(it);
-            return TRUE;
-        }
-    }
-    return FALSE;
 }
 
 bool TakeDueTimerTick(CWindowHandle* h, MSG* pMsg, bool bRemove)

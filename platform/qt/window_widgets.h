@@ -1,7 +1,7 @@
 #pragma once
 
-// Platform-private: the Qt widgets that carry a window, and how a top-level
-// one stands towards the window manager.  Lives in widgets.cpp.
+// Platform-private: the Qt widgets that carry a window, and the frame a
+// top-level one draws around its client area.  Lives in widgets.cpp.
 
 #include <QPointer>
 

@@ -6,58 +6,6 @@
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 
-namespace {
-int s_nDelivering = 0; // messages being handled, nested sends included
-int s_nPausedAt = -1;  // s_nDelivering when the pause began, -1 outside one
-} // namespace
-
-bool IsPaused()
-{
-    return s_nPausedAt >= 0;
-}
-
-void SetPaused(bool bPaused)
-{
-    s_nPausedAt = bPaused ? s_nDelivering : -1;
-}
-
-bool IsHandlingMessage()
-{
-    return s_nDelivering > 0;
-}
-
-LRESULT DeliverMessage(CWindowHandle* h, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    CWnd* pWnd = h->pWnd;
-    if (!pWnd)
-        return 0;
-    // During a pause the window system's news other than paints (focus, a
-    // close request) waits in the window's queue, as if posted.
-    if (s_nDelivering == s_nPausedAt && message != WM_PAINT && message != WM_ERASEBKGND) {
-        MSG msg;
-        msg.hwnd = h;
-        msg.message = message;
-        msg.wParam = wParam;
-        msg.lParam = lParam;
-        h->posted.push_back(msg);
-        return 0;
-    }
-    const CWindowRef window(h);
-    ++s_nDelivering;
-    const MSG saved = pWnd->m_current;
-    pWnd->m_current = MSG();
-    pWnd->m_current.hwnd = h;
-    pWnd->m_current.message = message;
-    pWnd->m_current.wParam = wParam;
-    pWnd->m_current.lParam = lParam;
-    const LRESULT result = pWnd->WindowProc(message, wParam, lParam);
-    --s_nDelivering;
-    // The handler may have destroyed the window and with it the object.
-    if (window.Get() && h->pWnd == pWnd)
-        pWnd->m_current = saved;
-    return result;
-}
-
 CWnd::CWnd() = default;
 
 CWnd::~CWnd()
@@ -71,27 +19,6 @@ CWnd::~CWnd()
 CWnd* CWnd::FromHandle(HWND hWnd)
 {
     return IsLiveHandle(hWnd) ? hWnd->pWnd : nullptr;
-}
-
-BOOL CWnd::DestroyWindow()
-{
-    if (!IsLiveHandle(m_hWnd))
-        return FALSE;
-    CWindowHandle* h = m_hWnd;
-    if (h->pWnd != this) {
-        // The control's own object while another subclasses it: it lets go,
-        // and the control stays with the object that has its messages.
-        m_hWnd = nullptr;
-        return TRUE;
-    }
-    const CWindowRef window(h);
-    DestroyWindowHandle(h);
-    m_hWnd = nullptr;
-    // Asked by a handler while the window is going already: the rest of its
-    // destruction calls this object no more, as it may be deleted next.
-    if (window.Get() && h->pWnd == this)
-        h->pWnd = nullptr;
-    return TRUE;
 }
 
 BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
@@ -152,24 +79,13 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
     case WM_LBUTTONDOWN: OnLButtonDown(static_cast<UINT>(wParam), CPoint(lParam)); return TRUE;
     case WM_LBUTTONUP: OnLButtonUp(static_cast<UINT>(wParam), CPoint(lParam)); return TRUE;
     case WM_RBUTTONDOWN: OnRButtonDown(static_cast<UINT>(wParam), CPoint(lParam)); return TRUE;
-    case WM_RBUTTONUP: OnRButtonUp(static_cast<UINT>(wParam), CPoint(lParam)); return TRUE;
     case WM_MOUSEMOVE: OnMouseMove(static_cast<UINT>(wParam), CPoint(lParam)); return TRUE;
-    case WM_SETFOCUS: OnSetFocus(FromHandle(reinterpret_cast<HWND>(wParam))); return TRUE;
     case WM_KILLFOCUS: OnKillFocus(FromHandle(reinterpret_cast<HWND>(wParam))); return TRUE;
-    case WM_MOVE: OnMove(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); return TRUE;
     case WM_CLOSE: OnClose(); return TRUE;
-    case WM_DESTROY: OnDestroy(); return TRUE;
     case WM_CONTEXTMENU:
         OnContextMenu(FromHandle(reinterpret_cast<HWND>(wParam)), CPoint(lParam));
         return TRUE;
     case WM_QUERYDRAGICON: *pResult = reinterpret_cast<LRESULT>(OnQueryDragIcon()); return TRUE;
-    case WM_ICONERASEBKGND: {
-        CDC dc;
-        dc.m_hDC = reinterpret_cast<HDC>(wParam);
-        *pResult = OnIconEraseBkgnd(&dc);
-        dc.m_hDC = nullptr; // borrowed: the sender owns it
-        return TRUE;
-    }
     case WM_COMMAND:
         if (OnCommand(wParam, lParam))
             return TRUE;
@@ -184,16 +100,11 @@ void CWnd::OnTimer(UINT) { Default(); }
 void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
 void CWnd::OnLButtonUp(UINT, CPoint) { Default(); }
 void CWnd::OnRButtonDown(UINT, CPoint) { Default(); }
-void CWnd::OnRButtonUp(UINT, CPoint) { Default(); }
 void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
-void CWnd::OnSetFocus(CWnd*) { Default(); }
 void CWnd::OnKillFocus(CWnd*) { Default(); }
-void CWnd::OnMove(int, int) { Default(); }
 void CWnd::OnClose() { Default(); }
-void CWnd::OnDestroy() { Default(); }
 void CWnd::OnContextMenu(CWnd*, CPoint) { Default(); }
 HCURSOR CWnd::OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
-BOOL CWnd::OnIconEraseBkgnd(CDC*) { return static_cast<BOOL>(Default()); }
 
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
 {

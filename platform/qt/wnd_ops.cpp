@@ -5,15 +5,12 @@
 #include <QWindow>
 
 #include "platform/host_window.h"
+#include "platform/layer_context.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 
-// What a window does to itself: geometry, visibility, focus and capture,
-// texts and icons, and DCs on its client area.
-
-namespace {
-CWnd* g_pCapture = nullptr;
-} // namespace
+// What a window does to itself: geometry, visibility, focus, texts and
+// icons, and DCs on its client area.
 
 // --- geometry --------------------------------------------------------------
 
@@ -168,15 +165,6 @@ BOOL CWnd::IsIconic() const
     return IsLiveHandle(m_hWnd) && m_hWnd->frame && m_hWnd->frame->window()->isMinimized();
 }
 
-BOOL CWnd::EnableWindow(BOOL bEnable)
-{
-    if (!IsLiveHandle(m_hWnd))
-        return FALSE;
-    const BOOL wasDisabled = !m_hWnd->OuterWidget()->isEnabled();
-    m_hWnd->OuterWidget()->setEnabled(bEnable != FALSE);
-    return wasDisabled;
-}
-
 BOOL CWnd::IsWindowEnabled() const
 {
     return IsLiveHandle(m_hWnd) && m_hWnd->OuterWidget()->isEnabled();
@@ -199,35 +187,7 @@ void CWnd::InvalidateRect(LPCRECT pRect, BOOL)
         m_hWnd->frame->update();
 }
 
-void CWnd::UpdateWindow()
-{
-    UpdateHostWindow();
-    if (IsLiveHandle(m_hWnd) && m_hWnd->client)
-        m_hWnd->client->repaint();
-}
-
-// --- focus and capture -------------------------------------------------------
-
-CWnd* CWnd::SetCapture()
-{
-    CWnd* previous = g_pCapture;
-    if (IsLiveHandle(m_hWnd))
-        g_pCapture = this;
-    return previous;
-}
-
-CWnd* CWnd::GetCapture()
-{
-    if (g_pCapture && !IsLiveHandle(g_pCapture->m_hWnd))
-        g_pCapture = nullptr;
-    return g_pCapture;
-}
-
-BOOL ReleaseCapture()
-{
-    g_pCapture = nullptr;
-    return TRUE;
-}
+// --- focus -----------------------------------------------------------------------
 
 CWnd* CWnd::SetFocus()
 {
@@ -254,11 +214,8 @@ CWnd* CWnd::SetFocus()
 
 CWnd* CWnd::GetFocus()
 {
-    QWidget* w = QApplication::focusWidget();
-    auto* client = dynamic_cast<CClientWidget*>(w);
-    if (!client || !IsLiveHandle(client->m_pHandle))
-        return nullptr;
-    return client->m_pHandle->pWnd;
+    CWindowHandle* h = WindowOfClient(QApplication::focusWidget());
+    return h ? h->pWnd : nullptr;
 }
 
 CWnd* CWnd::GetParent() const
@@ -277,11 +234,6 @@ CWnd* CWnd::GetDlgItem(int nID) const
         if (child->nId == nID)
             return child->pWnd;
     return nullptr;
-}
-
-int CWnd::GetDlgCtrlID() const
-{
-    return IsLiveHandle(m_hWnd) ? m_hWnd->nId : 0;
 }
 
 // --- text and icons ------------------------------------------------------------
@@ -332,7 +284,7 @@ int CWnd::GetDlgItemText(int nID, CString& text) const
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon)
 {
     return reinterpret_cast<HICON>(
-        SendMessage(WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
+        ::SendMessage(m_hWnd, WM_SETICON, bBigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(hIcon)));
 }
 
 // --- window DCs -------------------------------------------------------------------
@@ -340,13 +292,21 @@ HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon)
 namespace {
 // The board asks for a window DC at every frame it shows; released ones wait
 // here for the next GetDC instead of being freed and made again.  The pool
-// holds no more than were ever out at once and is never destroyed: its DCs
-// must not outlive the toolkit in a static destructor, and they stay
-// reachable to the end, so a leak check does not count them.
+// holds no more than were ever out at once.
+struct CDcPool
+{
+    std::vector<CDC*> free;
+
+    ~CDcPool()
+    {
+        for (CDC* dc : free)
+            delete dc;
+    }
+};
+
 std::vector<CDC*>& FreeWindowDCs()
 {
-    static std::vector<CDC*>* const pool = new std::vector<CDC*>;
-    return *pool;
+    return Layer().Part<CDcPool>(CLayerPart::DcPool).free;
 }
 } // namespace
 

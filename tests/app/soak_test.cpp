@@ -92,12 +92,6 @@ protected:
         WatchForAboutBox();
     }
 
-    void TearDown() override
-    {
-        SetMenuTrackHook({});
-        MainDlgTest::TearDown();
-    }
-
     // ---- the events ------------------------------------------------------
 
     UINT LayoutCount() const { return static_cast<UINT>(m_pDlg->m_levels.m_nCount); }

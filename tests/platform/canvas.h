@@ -1,11 +1,12 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 
 #include "platform/afx.h"
 
-// A memory DC over a fresh w x h DIB section.
+// A memory DC over a fresh w x h DIB section: fill, or with a step, fill
+// and then each pixel step more than the one before; the pad byte stays 0,
+// as the game writes it.
 struct CCanvas
 {
     CBitmap bitmap;
@@ -14,7 +15,7 @@ struct CCanvas
     int nWidth;
     int nHeight;
 
-    CCanvas(int w, int h, std::uint32_t fill) : nWidth(w), nHeight(h)
+    CCanvas(int w, int h, std::uint32_t fill, std::uint32_t step = 0) : nWidth(w), nHeight(h)
     {
         BITMAPINFO info;
         info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -25,7 +26,8 @@ struct CCanvas
         void* bits = nullptr;
         bitmap.Attach(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
         pBits = static_cast<std::uint32_t*>(bits);
-        std::fill_n(pBits, w * h, fill);
+        for (int i = 0; i < w * h; ++i)
+            pBits[i] = (fill + std::uint32_t(i) * step) & 0x00FFFFFFu;
         dc.CreateCompatibleDC(nullptr);
         dc.SelectObject(&bitmap);
     }

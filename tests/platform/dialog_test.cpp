@@ -167,7 +167,6 @@ TEST(DialogTest, DdxControlHandsTheControlToItsObject)
     ASSERT_TRUE(dlg.CreateIndirect(&kTestDialog));
     EXPECT_EQ(dlg.GetDlgItem(kIdPlainStatic), &dlg.m_display);
     EXPECT_EQ(dlg.m_display.GetParent(), &dlg);
-    EXPECT_EQ(dlg.m_display.GetDlgCtrlID(), kIdPlainStatic);
     dlg.m_display.SendMessage(WM_PAINT);
     EXPECT_EQ(dlg.m_display.m_nPaints, 1);
 }

@@ -35,11 +35,13 @@ const CExtremeCase kCases[] = {
          dc.LineTo(2, INT_MAX);
      },
      {"..#..", "..#..", "..#..", "..#..", "..#.."}},
-    {"FillOfTheWholeIntRange",
-     [](CDC& dc, CDC&) { dc.FillSolidRect(CRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX), RGB(0, 0, 0)); },
+    {"BlitIntMaxSquareFromFarOut",
+     [](CDC& dc, CDC& source) {
+         dc.BitBlt(INT_MIN / 2, INT_MIN / 2, INT_MAX, INT_MAX, &source, INT_MIN / 2, INT_MIN / 2, SRCCOPY);
+     },
      {"#####", "#####", "#####", "#####", "#####"}},
-    {"FillOfTwoRowsAcrossTheIntRange",
-     [](CDC& dc, CDC&) { dc.FillSolidRect(CRect(INT_MIN, 1, INT_MAX, 3), RGB(0, 0, 0)); },
+    {"BlitOfTwoRowsIntMaxWideFromFarOut",
+     [](CDC& dc, CDC& source) { dc.BitBlt(INT_MIN / 2, 1, INT_MAX, 2, &source, INT_MIN / 2, 1, SRCCOPY); },
      {".....", "#####", "#####", ".....", "....."}},
     {"BlitAtIntMax",
      [](CDC& dc, CDC& source) { dc.BitBlt(INT_MAX - 1, 0, 10, 5, &source, 0, 0, SRCCOPY); },

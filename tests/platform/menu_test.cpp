@@ -71,7 +71,6 @@ TEST(MenuTest, TrackedChoiceIsPostedToTheOwnerAsACommand)
     CMenu menu;
     ASSERT_TRUE(menu.LoadMenu(IDR_MENU));
     ASSERT_TRUE(menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, 400, 300, &owner));
-    SetMenuTrackHook(nullptr);
     EXPECT_EQ(shownAt, CPoint(400, 300));
     EXPECT_TRUE(owner.m_commands.empty()); // posted, not sent
     PumpWaitingMessages();

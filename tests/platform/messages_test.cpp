@@ -165,8 +165,6 @@ TEST(MessagesTest, ADueTimerTickCountsAsQueuedAndIsTakenOnce)
     EXPECT_EQ(msg.wParam, WPARAM(123));
     // Taking it starts a fresh period: nothing else is waiting.
     EXPECT_FALSE(PeekMessage(&msg, wnd.m_hWnd, WM_TIMER, WM_TIMER, PM_REMOVE));
-    EXPECT_TRUE(wnd.KillTimer(123));
-    EXPECT_FALSE(wnd.KillTimer(123));
 }
 
 // The game's two periods on the tests' clock: the loop delivers a tick once

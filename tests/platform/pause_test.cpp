@@ -19,7 +19,6 @@ TEST(PauseTest, SleepGoesToTheHookWhileOneIsSet)
 
 TEST(PauseTest, ThePauseKeepsPaintingAndHoldsEveryOtherMessageForItsEnd)
 {
-    SetSleepHook(nullptr);
     CRecordingDlg dlg;
     ASSERT_TRUE(dlg.CreateIndirect(&kTestDialog));
     PumpWaitingMessages();
@@ -27,7 +26,7 @@ TEST(PauseTest, ThePauseKeepsPaintingAndHoldsEveryOtherMessageForItsEnd)
     dlg.SetTimer(7, 10, nullptr);
     dlg.PostMessage(WM_USER + 5, 1, 2);
     // As a window manager's late resize or an uncovered window would ask.
-    dlg.Invalidate();
+    dlg.InvalidateRect(nullptr);
     const long paintsBefore = GetPaintCount();
 
     // The timer's period runs out six times over during the pause.
@@ -39,6 +38,5 @@ TEST(PauseTest, ThePauseKeepsPaintingAndHoldsEveryOtherMessageForItsEnd)
     EXPECT_FALSE(dlg.Saw(WM_TIMER));
     PumpWaitingMessages();
     EXPECT_EQ(dlg.Count(WM_USER + 5), 1);
-    dlg.KillTimer(7);
     dlg.DestroyWindow();
 }

@@ -61,10 +61,14 @@ struct CBlitWindow
         dlg.ReleaseDC(dc);
     }
 
-    void Fill(int x, int y, int w, int h, COLORREF color)
+    // Draws through the window DC, not from a bitmap: black lines, one a row.
+    void Ink(int x, int y, int w, int h)
     {
         CDC* dc = dlg.GetDC();
-        dc->FillSolidRect(CRect(x, y, x + w, y + h), color);
+        for (int row = y; row < y + h; ++row) {
+            dc->MoveTo(x, row);
+            dc->LineTo(x + w, row);
+        }
         dlg.ReleaseDC(dc);
     }
 
@@ -114,13 +118,13 @@ const CShowCase kShowCases[] = {
     {"DrawingOverThePictureShowsOnTop",
      [](CBlitWindow& w) {
          w.Blit(w.red, 0, 0, 8, 4);
-         w.Fill(1, 1, 2, 2, RGB(0, 0, 255));
+         w.Ink(1, 1, 2, 2);
      },
-     2, 2, RGB(0, 0, 255)},
+     2, 2, RGB(0, 0, 0)},
     {"DrawingOverThePictureKeepsTheRest",
      [](CBlitWindow& w) {
          w.Blit(w.red, 0, 0, 8, 4);
-         w.Fill(1, 1, 2, 2, RGB(0, 0, 255));
+         w.Ink(1, 1, 2, 2);
      },
      3, 3, RGB(255, 0, 0)},
     {"PartialBlitOverThePictureShowsTheNewPart",
@@ -150,7 +154,7 @@ const CShowCase kShowCases[] = {
     {"DrawingOverCoveringPictureKeepsTheRest",
      [](CBlitWindow& w) {
          w.BlitCover();
-         w.Fill(1, 1, 2, 2, RGB(0, 0, 255));
+         w.Ink(1, 1, 2, 2);
      },
      5, 3, RGB(255, 0, 0)},
     {"DeletedCoveringPictureStaysShown",
@@ -198,7 +202,7 @@ TEST(WindowBlitMemoryTest, CoveringPictureLeavesTheWindowNoImage)
     CBlitWindow w;
     w.BlitCover();
     EXPECT_TRUE(w.dlg.m_hWnd->screen.isNull());
-    w.Fill(0, 0, 1, 1, RGB(0, 0, 255));
+    w.Ink(0, 0, 1, 1);
     EXPECT_FALSE(w.dlg.m_hWnd->screen.isNull());
 }
 
@@ -207,7 +211,7 @@ TEST(WindowBlitMemoryTest, ShowingLeavesThePictureMemoryAlone)
     CBlitWindow w;
     w.Blit(w.red, 0, 0, 8, 4);
     EXPECT_EQ(w.Read(0, 0), RGB(255, 0, 0));
-    w.Fill(0, 0, 1, 1, RGB(0, 0, 255));
+    w.Ink(0, 0, 1, 1);
     for (int i = 0; i < 32; ++i)
         ASSERT_EQ(w.red.pBits[i], kRedDib) << i;
 }

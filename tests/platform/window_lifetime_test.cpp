@@ -145,12 +145,13 @@ TEST(WindowRefTest, DcOfAGoneWindowDrawsOnNoOtherWindow)
         next = std::move(others.back());
         others.pop_back();
     }
-    stale->FillSolidRect(CRect(0, 0, 4, 4), RGB(255, 0, 0));
+    stale->MoveTo(0, 1);
+    stale->LineTo(4, 1);
     EXPECT_EQ(stale->GetPixel(1, 1), CLR_INVALID);
     next->ReleaseDC(stale);
 
     CDC* dc = next->GetDC();
-    EXPECT_NE(dc->GetPixel(1, 1), RGB(255, 0, 0));
+    EXPECT_NE(dc->GetPixel(1, 1), RGB(0, 0, 0));
     next->ReleaseDC(dc);
 }
 
@@ -162,10 +163,12 @@ public:
     ~CSelfDeletingDlg() override { *m_pDeleted = true; }
 
 protected:
-    void OnDestroy() override
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        CDialog::OnDestroy();
-        delete this;
+        const LRESULT result = CDialog::WindowProc(message, wParam, lParam);
+        if (message == WM_DESTROY)
+            delete this;
+        return result;
     }
 
 private:

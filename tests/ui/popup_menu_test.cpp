@@ -60,7 +60,6 @@ TEST(PopupMenuTest, GameSubmenuListsTheSixteenLayoutsEveryTime)
             EXPECT_EQ(picker.ids[i], UINT(444 + i));
         }
     }
-    SetMenuTrackHook(nullptr);
     EXPECT_EQ(picker.at, CPoint(400, 300));
 }
 
@@ -74,7 +73,6 @@ TEST(PopupMenuTest, PickingTowerPostsItsCommandToTheMainWindow)
     // Asked for on the board's display control, a child: the command still
     // goes to the main window.
     ShowGameMenu(windows.main.GetDlgItem(IDC_DISPLAY), 10, 20, catalogue.levels);
-    SetMenuTrackHook(nullptr);
     EXPECT_TRUE(windows.main.m_commands.empty());
     PumpWaitingMessages();
     EXPECT_EQ(windows.main.m_commands, std::vector<WPARAM>{457});
@@ -87,7 +85,6 @@ TEST(PopupMenuTest, NoLayoutsLeaveTheStub)
     CGamePicker picker;
     SetMenuTrackHook([&](const CMenu& m, int x, int y) { return picker(m, x, y); });
     ShowGameMenu(&windows.main, 0, 0, none);
-    SetMenuTrackHook(nullptr);
     EXPECT_EQ(picker.names, std::vector<std::string>{"stub"});
     EXPECT_EQ(picker.ids, std::vector<UINT>{100});
 }

@@ -1,8 +1,9 @@
-// The framework's drawing calls (lines, rectangles, BitBlt, text, icons,
-// pixels) with numbers anywhere in the int range, on a memory DC and on a
-// window DC, on Qt's offscreen platform.  A fill changes exactly its
-// rectangle within the picture, a copy between memory DCs exactly its
-// clipped rectangle, and a line nothing outside its bounding box.
+// The framework's drawing calls (lines, BitBlt, text, icons, pixels) with
+// numbers anywhere in the int range, on a memory DC and on a window DC, on
+// Qt's offscreen platform.  A fill (a copy from a picture of ink that covers
+// the target) changes exactly its rectangle within the picture, a copy
+// between memory DCs exactly its clipped rectangle, and a line nothing
+// outside its bounding box.
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 
+#include "canvas.h"
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "platform/afx.h"
@@ -20,37 +22,13 @@ namespace {
 
 constexpr int kMaxSide = 24;
 constexpr int kMaxCalls = 24;
-constexpr COLORREF kInk = RGB(1, 2, 3);
+constexpr std::uint32_t kInk = 0x00010203u; // as a DIB holds it
 
-// A memory DC over a w x h DIB section of known pixels.
-struct CPicture
+// Every pixel of a picture, to compare with after a call.
+std::vector<std::uint32_t> Pixels(const CCanvas& c)
 {
-    CBitmap bitmap;
-    CDC dc;
-    std::uint32_t* pBits = nullptr;
-    int nWidth = 0;
-    int nHeight = 0;
-
-    CPicture(int w, int h, std::uint32_t seed) : nWidth(w), nHeight(h)
-    {
-        BITMAPINFO info;
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = w;
-        info.bmiHeader.biHeight = -h;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        void* bits = nullptr;
-        bitmap.Attach(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-        pBits = static_cast<std::uint32_t*>(bits);
-        Require(pBits != nullptr, "a small DIB section was refused");
-        for (int i = 0; i < w * h; ++i)
-            pBits[i] = (seed + std::uint32_t(i) * 0x010203u) & 0x00FFFFFFu;
-        dc.CreateCompatibleDC(nullptr);
-        dc.SelectObject(&bitmap);
-    }
-
-    std::vector<std::uint32_t> Pixels() const { return std::vector<std::uint32_t>(pBits, pBits + nWidth * nHeight); }
-};
+    return std::vector<std::uint32_t>(c.pBits, c.pBits + c.nWidth * c.nHeight);
+}
 
 // The part of [from, from + length) within [0, side), in 64 bits.
 struct CSpan
@@ -76,7 +54,7 @@ int Coordinate(CFuzzInput& in)
 // A line's cost is one step per pixel of its longer side until it passes the
 // picture, so its far end is anywhere but its start lies near the picture or
 // within 32767 of the far end.
-void Line(CDC& dc, CFuzzInput& in, const CPicture* picture)
+void Line(CDC& dc, CFuzzInput& in, const CCanvas* picture)
 {
     const int x1 = Coordinate(in);
     const int y1 = Coordinate(in);
@@ -88,7 +66,7 @@ void Line(CDC& dc, CFuzzInput& in, const CPicture* picture)
     const int x0 = near ? in.Small(-8, kMaxSide + 8) : back(x1);
     const int y0 = near ? in.Small(-8, kMaxSide + 8) : back(y1);
     dc.MoveTo(x0, y0);
-    const std::vector<std::uint32_t> before = picture ? picture->Pixels() : std::vector<std::uint32_t>();
+    const std::vector<std::uint32_t> before = picture ? Pixels(*picture) : std::vector<std::uint32_t>();
     dc.LineTo(x1, y1);
     if (!picture)
         return;
@@ -102,31 +80,35 @@ void Line(CDC& dc, CFuzzInput& in, const CPicture* picture)
         }
 }
 
-void Fill(CDC& dc, CFuzzInput& in, const CPicture* picture)
+// The rectangle's corners anywhere; the ink's pixel (x, y) lands on (x, y).
+void Fill(CDC& dc, CFuzzInput& in, CCanvas& ink, const CCanvas* picture)
 {
     const CRect r(Coordinate(in), Coordinate(in), Coordinate(in), Coordinate(in));
-    const std::vector<std::uint32_t> before = picture ? picture->Pixels() : std::vector<std::uint32_t>();
-    dc.FillSolidRect(r, kInk);
+    const auto length = [](std::int64_t from, std::int64_t to) {
+        return int(std::clamp<std::int64_t>(to - from, 0, INT_MAX));
+    };
+    const std::vector<std::uint32_t> before = picture ? Pixels(*picture) : std::vector<std::uint32_t>();
+    dc.BitBlt(r.left, r.top, length(r.left, r.right), length(r.top, r.bottom), &ink.dc, r.left, r.top, SRCCOPY);
     if (!picture)
         return;
-    const CSpan xs = Within(r.left, std::int64_t(r.right) - r.left, picture->nWidth);
-    const CSpan ys = Within(r.top, std::int64_t(r.bottom) - r.top, picture->nHeight);
+    const CSpan xs = Within(r.left, length(r.left, r.right), picture->nWidth);
+    const CSpan ys = Within(r.top, length(r.top, r.bottom), picture->nHeight);
     for (int y = 0; y < picture->nHeight; ++y)
         for (int x = 0; x < picture->nWidth; ++x) {
             const bool inside = x >= xs.lo && x < xs.hi && y >= ys.lo && y < ys.hi;
             const std::uint32_t now = picture->pBits[y * picture->nWidth + x];
-            Require(now == (inside ? 0x00010203u : before[std::size_t(y * picture->nWidth + x)]),
+            Require(now == (inside ? kInk : before[std::size_t(y * picture->nWidth + x)]),
                     "a fill changed other pixels than its rectangle's");
         }
 }
 
-void Blit(CDC& dc, CFuzzInput& in, CPicture& source, const CPicture* picture)
+void Blit(CDC& dc, CFuzzInput& in, CCanvas& source, const CCanvas* picture)
 {
     const int x = Coordinate(in), y = Coordinate(in);
     const int w = in.Flag() ? in.Small(0, kMaxSide) : in.Int();
     const int h = in.Flag() ? in.Small(0, kMaxSide) : in.Int();
     const int xSrc = Coordinate(in), ySrc = Coordinate(in);
-    const std::vector<std::uint32_t> before = picture ? picture->Pixels() : std::vector<std::uint32_t>();
+    const std::vector<std::uint32_t> before = picture ? Pixels(*picture) : std::vector<std::uint32_t>();
     dc.BitBlt(x, y, w, h, &source.dc, xSrc, ySrc, SRCCOPY);
     if (!picture || w < 0 || h < 0)
         return;
@@ -158,15 +140,14 @@ void Text(CDC& dc, CFuzzInput& in)
     dc.DrawText(text, -1, &r, formats[in.Small(0, 3)]);
 }
 
-void Draw(CDC& dc, CFuzzInput& in, CPicture& source, const CPicture* picture)
+void Draw(CDC& dc, CFuzzInput& in, CCanvas& source, CCanvas& ink, const CCanvas* picture)
 {
     switch (in.Small(0, 6)) {
     case 0: Line(dc, in, picture); break;
-    case 1: Fill(dc, in, picture); break;
+    case 1: Fill(dc, in, ink, picture); break;
     case 2: Blit(dc, in, source, picture); break;
     case 3: Text(dc, in); break;
     case 4: dc.DrawIcon(Coordinate(in), Coordinate(in), LoadAppIcon(128)); break;
-    case 5: dc.SetPixel(Coordinate(in), Coordinate(in), kInk); break;
     default: dc.GetPixel(Coordinate(in), Coordinate(in)); break;
     }
 }
@@ -185,8 +166,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CFuzzInput in(data, size);
-    CPicture picture(in.Small(1, kMaxSide), in.Small(1, kMaxSide), 0x102030u);
-    CPicture source(in.Small(1, kMaxSide), in.Small(1, kMaxSide), 0x405060u);
+    CCanvas picture(in.Small(1, kMaxSide), in.Small(1, kMaxSide), 0x102030u, 0x010203u);
+    CCanvas source(in.Small(1, kMaxSide), in.Small(1, kMaxSide), 0x405060u, 0x010203u);
+    static CCanvas ink(kMaxSide, kMaxSide, kInk);
     // One window for the run: making one costs more than the calls.
     static CDialog window;
     if (!window.GetSafeHwnd())
@@ -195,11 +177,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (int i = 0; i < kMaxCalls && !in.IsExhausted(); ++i) {
         if (in.Flag()) {
-            Draw(picture.dc, in, source, &picture);
+            Draw(picture.dc, in, source, ink, &picture);
             continue;
         }
         CDC* dc = window.GetDC();
-        Draw(*dc, in, source, nullptr);
+        Draw(*dc, in, source, ink, nullptr);
         window.ReleaseDC(dc);
     }
     return 0;

@@ -1,0 +1,47 @@
+#include "platform/layer_context.h"
+
+#include "platform/app.h"
+
+namespace {
+CLayerContext* g_pCurrent = nullptr;
+} // namespace
+
+CLayerContext::CLayerContext(CWinApp* pApp) : m_pApp(pApp), m_pOuter(g_pCurrent)
+{
+    g_pCurrent = this;
+}
+
+CLayerContext::~CLayerContext()
+{
+    Renew();
+    g_pCurrent = m_pOuter;
+}
+
+void CLayerContext::Renew()
+{
+    // The parts made last may use those made before them: they go first.
+    for (;;) {
+        CSlot* last = nullptr;
+        for (CSlot& slot : m_slots)
+            if (slot.p && (!last || slot.nMade > last->nMade))
+                last = &slot;
+        if (!last)
+            break;
+        void* p = last->p;
+        last->p = nullptr;
+        last->destroy(p);
+    }
+}
+
+CWnd* MainWindow()
+{
+    const CWinApp* app = Layer().App();
+    return app ? app->m_pMainWnd : nullptr;
+}
+
+CLayerContext& Layer()
+{
+    if (!g_pCurrent)
+        new CLayerContext(nullptr); // reachable through g_pCurrent to the end
+    return *g_pCurrent;
+}

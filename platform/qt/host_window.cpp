@@ -280,7 +280,7 @@ void CHostWindow::ScreenChanged()
     m_shape = QRegion();
     clearMask();
     if (CWnd::GetCapture())
-        m_dragShift = m_dragPoint - (InWindowsScreen(QCursor::pos()).toPoint() + m_dragShift) + m_dragShift;
+        m_dragShift = m_dragPoint - InWindowsScreen(QCursor::pos()).toPoint();
     UpdateLater();
 }
 

@@ -16,12 +16,14 @@ public:
     // The window is asked to stand at p; false when it was asked for p last
     // and nothing was said since, so nothing needs asking.
     bool Ask(const QPoint& p);
-    // The window system says the window stands at p.  True when that is the
-    // window manager's decision, which the program now takes for the
-    // window's place: a report of none of the places on their way, once
-    // the program has stopped asking for new ones.  A report of one of them
-    // is that request arriving, and earlier ones are dropped.
-    bool Reported(const QPoint& p);
+    // The window system says the window stands at p.  Ours: one of the
+    // places on their way arrived (earlier ones are dropped).  Decision: the
+    // window manager's, which the program now takes for the window's place
+    // (a place of none of them, once the program has stopped asking for new
+    // ones).  Unsure: none of them while moves are on their way, which may
+    // be the window manager's answer to one.
+    enum class CReport { Ours, Unsure, Decision };
+    CReport Reported(const QPoint& p);
     // The place last asked for, or reported and taken.
     QPoint Last() const { return m_last; }
 

@@ -81,7 +81,7 @@ private:
     CArea* Find(const QWidget* area);
     const CArea* Find(const QWidget* area) const;
     void Ask(const QPoint& corner, bool bResized);
-    void Observe(const QPoint& corner);
+    CHostPlace::CReport Observe(const QPoint& corner);
     void ScreenChanged();
     QPointF InWindowsScreen(const QPointF& global) const;
 
@@ -92,6 +92,7 @@ private:
     QRegion m_shape;
     bool m_bUpdatePosted = false;
     CHostPlace m_place; // on X11: asked of the server, and reported
+    bool m_bReportsFiltered = false; // the server's reports reach us first
     // During a drag: the pointer's last place in the game's coordinates,
     // and what it is shifted by since the window changed its scale.
     QPoint m_dragPoint;
@@ -132,6 +133,14 @@ CHostWindow::CHostWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHi
     windowHandle()->installEventFilter(this);
     connect(windowHandle(), &QWindow::screenChanged, this, [this] { ScreenChanged(); });
     PrepareX11Window(this);
+    // The toolkit hears only of the places the game did not ask for: of its
+    // own it knows already, having asked them.
+    m_bReportsFiltered = FilterX11PlaceReports(this, [this](const QRect& server) {
+        const qreal scale = devicePixelRatioF();
+        if (server.size() != (QSizeF(size()) * scale).toSize())
+            return false;
+        return Observe(FromServer(server.topLeft(), screen()).toPoint()) == CHostPlace::CReport::Ours;
+    });
 }
 
 bool CHostWindow::eventFilter(QObject* watched, QEvent* e)
@@ -258,16 +267,20 @@ void CHostWindow::Ask(const QPoint& corner, bool bResized)
         ResendX11Position(this, corner);
 }
 
-void CHostWindow::Observe(const QPoint& corner)
+CHostPlace::CReport CHostWindow::Observe(const QPoint& corner)
 {
-    if (CompositorPlacesWindows() || !m_place.Reported(corner))
-        return;
+    if (CompositorPlacesWindows())
+        return CHostPlace::CReport::Unsure;
+    const CHostPlace::CReport report = m_place.Reported(corner);
+    if (report != CHostPlace::CReport::Decision)
+        return report;
     // The window manager put the window there: the game's windows stand
     // there now.
     const QPoint shift = corner - m_origin;
     m_origin = corner;
     for (CArea& a : m_areas)
         a.place.translate(shift);
+    return report;
 }
 
 void CHostWindow::ScreenChanged()
@@ -296,7 +309,7 @@ QPointF CHostWindow::InWindowsScreen(const QPointF& global) const
 void CHostWindow::moveEvent(QMoveEvent* e)
 {
     QWidget::moveEvent(e);
-    if (e->spontaneous())
+    if (e->spontaneous() && !m_bReportsFiltered)
         Observe(geometry().topLeft());
 }
 

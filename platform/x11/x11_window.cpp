@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <vector>
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QPoint>
+#include <QRect>
 #include <QScreen>
 #include <QWindow>
 #include <QWidget>
@@ -41,7 +44,56 @@ void DeclineSyncRequests(xcb_connection_t* c, xcb_window_t w)
     xcb_delete_property(c, w, syncCounter);
 }
 
+// Lives as long as the window it watches, as its child.
+class CPlaceReportFilter : public QObject, public QAbstractNativeEventFilter
+{
+public:
+    CPlaceReportFilter(QWidget* window, xcb_window_t root, std::function<bool(const QRect&)> report)
+        : QObject(window), m_window(static_cast<xcb_window_t>(window->winId())), m_root(root),
+          m_report(std::move(report))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~CPlaceReportFilter() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const uint8_t kind = event->response_type & ~0x80;
+        if (kind == XCB_REPARENT_NOTIFY) {
+            const auto* reparent = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
+            if (reparent->window == m_window)
+                m_bFramed = reparent->parent != m_root;
+            return false;
+        }
+        if (kind != XCB_CONFIGURE_NOTIFY)
+            return false;
+        const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+        const bool bSynthetic = (event->response_type & 0x80) != 0;
+        if (configure->window != m_window || (m_bFramed && !bSynthetic))
+            return false;
+        return m_report(QRect(configure->x, configure->y, configure->width, configure->height));
+    }
+
+private:
+    xcb_window_t m_window;
+    xcb_window_t m_root;
+    std::function<bool(const QRect&)> m_report;
+    bool m_bFramed = false;
+};
+
 } // namespace
+
+bool FilterX11PlaceReports(QWidget* window, std::function<bool(const QRect& server)> report)
+{
+    xcb_connection_t* c = X11Connection();
+    if (!c)
+        return false;
+    new CPlaceReportFilter(window, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, std::move(report));
+    return true;
+}
 
 void PrepareX11Window(QWidget* frame)
 {

@@ -59,7 +59,7 @@ if [ "$vexmo" = 1 ] && [ ! -x "${game:-}" ]; then
   exit 2
 fi
 
-wanted=(xvfb xdotool libx11-dev libpng-dev g++ cmake make)
+wanted=(xvfb xdotool libx11-dev libxext-dev libpng-dev g++ cmake make)
 [ "$peers" = 1 ] && wanted+=(sgt-puzzles gnome-taquin dbus-daemon dconf-service)
 install_missing "${wanted[@]}"
 [ -n "$probe" ] || probe=$(build_probe "$root")

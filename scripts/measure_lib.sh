@@ -30,7 +30,7 @@ build_probe() {
   bin=$dir/x11probe
   mkdir -p "$dir"
   if probe_stale "$bin"; then
-    g++ -O2 -std=c++17 -o "$bin" "$root"/tests/e2e/x11probe.cpp "$root"/tests/e2e/probe_*.cpp -lX11 -lpng
+    g++ -O2 -std=c++17 -o "$bin" "$root"/tests/e2e/x11probe.cpp "$root"/tests/e2e/probe_*.cpp -lX11 -lXext -lpng
   fi
   echo "$bin"
 }

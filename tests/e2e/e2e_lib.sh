@@ -17,6 +17,15 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # toolkit warns at every start.
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Window managers read and write their settings under the home folder (KWin's
+# kwinrc, xfwm4's xfconf, openbox's log): each test has one of its own, so
+# that no test sees another's, nor the settings of whoever runs the suite.
+export HOME="$WORK/home"
+mkdir "$HOME"
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
+# No session bus but the private ones that dbus-run-session starts: not that
+# of a desktop the suite runs in, nor one started on demand for our display.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/no-bus"
 
 cleanup() {
   [ -n "${CATCH_PID:-}" ] && kill "$CATCH_PID" 2>/dev/null
@@ -68,19 +77,34 @@ point_at_layout() {
   for ((k = 0; k < $1; k++)); do xdotool key Down; done
 }
 
+# start_xvfb [WxHxD]: an Xvfb of our own, 1024x768x24 unless told.  Its
+# display number is one that no other server holds: the server's listening
+# sockets claim it (a number taken makes Xvfb exit at once, and the next is
+# tried), and it tells on -displayfd once it serves.  The numbers start at
+# a random place from :1000 up, not at :0 as a bare -displayfd would: sway's
+# XWayland finds a display among :0 to :32 only, which a suite's servers
+# would fill.
+# shellcheck disable=SC2120  # the size is optional
 start_xvfb() {
-  exec 3> "$WORK/display"
-  # -noreset: the server must not restart when the game exits, or the next
-  # start can find it refusing connections for a moment.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-  XVFB_PID=$!
-  exec 3>&-
-  for _ in $(seq 400); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.05
+  local size=${1:-1024x768x24} n=$((1000 + RANDOM % 9000))
+  for _ in $(seq 20); do
+    exec 3> "$WORK/display"
+    # -noreset: the server must not restart when the game exits, or the next
+    # start can find it refusing connections for a moment.
+    Xvfb ":$n" -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    exec 3>&-
+    for _ in $(seq 400); do
+      [ -s "$WORK/display" ] && { export DISPLAY=":$(head -n1 "$WORK/display")"; return 0; }
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill -0 "$XVFB_PID" 2>/dev/null && fail "Xvfb :$n did not start in 20 s: $(tail -n 3 "$WORK/xvfb.log" | tr '\n' ' ')"
+    wait "$XVFB_PID" 2>/dev/null
+    XVFB_PID=
+    n=$((n + 1))
   done
-  [ -s "$WORK/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$WORK/display")"
+  fail "Xvfb did not start: $(tail -n 3 "$WORK/xvfb.log" | tr '\n' ' ')"
 }
 
 # start_wm <name>: a window manager on our display, as players have one, in

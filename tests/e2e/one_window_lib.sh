@@ -83,19 +83,30 @@ locate_cluster() {
 
 # ---- sway -----------------------------------------------------------------
 
-# sway refuses to run as root: as root it runs as a user of its own, created
-# when missing, with a runtime folder the test's processes can reach.
+# sway refuses to run as root: as root it runs under a user id of this test
+# alone, which no account has (2000000000 plus the test's process id), and
+# owns its runtime folder.  No account is made for it: two tests that add
+# the same missing account at once both succeed, the second under another
+# id, and the first one's sway then cannot open its socket in the folder it
+# was given.  XWayland lets in only the user it runs as, found by name, so
+# nss_wrapper gives the id a name in files of this test (with root's, for
+# the xhost line below).
 start_sway() {
-  local route=$1 user=
+  local route=$1 as=() names=()
   local run="$WORK/sway"
   mkdir -p "$run"
   chmod 711 "$WORK"
   if [ "$(id -u)" = 0 ]; then
-    user=vexmo-e2e
-    id "$user" >/dev/null 2>&1 ||
-      useradd --system --user-group --home-dir /nonexistent --shell /usr/sbin/nologin "$user" ||
-      { echo "SKIP: no user to run sway as (useradd failed)"; exit 77; }
-    chown "$user" "$run"
+    command -v setpriv >/dev/null || { echo "SKIP: no setpriv (util-linux) to run sway as another user"; exit 77; }
+    local uid=$((2000000000 + $$))
+    printf 'root:x:0:0::/root:/bin/sh\nsway-e2e:x:%s:%s::/nonexistent:/usr/sbin/nologin\n' "$uid" "$uid" >"$run/passwd"
+    printf 'root:x:0:\nsway-e2e:x:%s:\n' "$uid" >"$run/group"
+    chmod 644 "$run/passwd" "$run/group"
+    names=(LD_PRELOAD=libnss_wrapper.so NSS_WRAPPER_PASSWD="$run/passwd" NSS_WRAPPER_GROUP="$run/group")
+    [ "$(env "${names[@]}" id -un "$uid" 2>/dev/null)" = sway-e2e ] ||
+      { echo "SKIP: no nss_wrapper (libnss-wrapper) to name sway's user"; exit 77; }
+    chown "$uid:$uid" "$run"
+    as=(setpriv --reuid="$uid" --regid="$uid" --clear-groups --)
   fi
   chmod 700 "$run"
   {
@@ -109,9 +120,7 @@ start_sway() {
     fi
   } >"$run/config"
   chmod 644 "$run/config"
-  local as=()
-  [ -n "$user" ] && as=(runuser -u "$user" --)
-  setsid "${as[@]}" env -i PATH="$PATH" XDG_RUNTIME_DIR="$run" WLR_BACKENDS=headless \
+  setsid "${as[@]}" env -i PATH="$PATH" "${names[@]}" XDG_RUNTIME_DIR="$run" WLR_BACKENDS=headless \
     WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$run/config" >"$WORK/sway.log" 2>&1 &
   WM_PID=$!
   for _ in $(seq 200); do

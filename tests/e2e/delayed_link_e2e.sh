@@ -22,7 +22,7 @@ start_xvfb
 python3 "$(dirname "$0")/delay_link.py" "/tmp/.X11-unix/X${DISPLAY#:}" "$FIRST_LINK_DISPLAY" "$LAST_LINK_DISPLAY" 5 \
   >"$WORK/link" 2>"$WORK/link.log" &
 LINK_PID=$!
-trap 'kill "$LINK_PID" 2>/dev/null; cleanup' EXIT
+trap 'end_process "$LINK_PID"; cleanup' EXIT
 for _ in $(seq 100); do [ -s "$WORK/link" ] && break; sleep 0.05; done
 [ -s "$WORK/link" ] || fail "the delaying link did not start: $(cat "$WORK/link.log")"
 # A link that carries bytes carries no file descriptors, as no remote display

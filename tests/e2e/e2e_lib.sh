@@ -27,13 +27,46 @@ unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
 # of a desktop the suite runs in, nor one started on demand for our display.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/no-bus"
 
+# Whether a process is there and not a zombie (one that has ended, though
+# its parent has not yet asked).
+alive() { ps -o stat= -p "$1" 2>/dev/null | grep -qv '^Z'; }
+
+# The members of a process group that are not zombies, "pid command" each.
+group_members() { ps -eo pgid=,stat=,pid=,args= | awk -v g="$1" '$1 == g && $2 !~ /^Z/ { $1 = $2 = ""; print substr($0, 3) }'; }
+
+# end_process <pid>: ends a child of this shell and waits for it: TERM,
+# KILL after three seconds.
+end_process() {
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 30); do alive "$1" || break; sleep 0.1; done
+  kill -KILL "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+}
+
+# end_group <pid>: ends the process group that a setsid child leads (a
+# window manager or compositor with what it started: a session bus, its
+# XWayland, dbus-run-session's daemon) and waits until none of it is left.
+# The leader ends first, so that it ends its own helpers: sway restarts an
+# XWayland that ends before it does, in processes forked after any signal
+# sent to the group.  Then the group is signalled until it is empty, with
+# KILL after three seconds.
+end_group() {
+  local i
+  kill "$1" 2>/dev/null
+  for _ in $(seq 30); do alive "$1" || break; sleep 0.1; done
+  for i in $(seq 60); do
+    [ -n "$(group_members "$1")" ] || { wait "$1" 2>/dev/null; return 0; }
+    if [ "$i" -le 30 ]; then kill -- "-$1"; else kill -KILL -- "-$1"; fi 2>/dev/null
+    sleep 0.1
+  done
+  echo "(the processes of group $1 would not end: $(group_members "$1" | tr '\n' ';'))" >&2
+}
+
 cleanup() {
-  [ -n "${CATCH_PID:-}" ] && kill "$CATCH_PID" 2>/dev/null
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
-  # The window manager runs in a process group of its own, with the
-  # session bus that mutter's dbus-run-session starts.
-  [ -n "$WM_PID" ] && kill -- "-$WM_PID" 2>/dev/null && sleep 0.2
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  [ -n "${CATCH_PID:-}" ] && end_process "$CATCH_PID"
+  [ -n "$GAME_PID" ] && end_process "$GAME_PID"
+  [ -n "$WM_PID" ] && end_group "$WM_PID"
+  [ -n "$XVFB_PID" ] && end_process "$XVFB_PID"
   rm -rf "$WORK"
 }
 trap cleanup EXIT

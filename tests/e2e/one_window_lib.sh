@@ -27,7 +27,7 @@ make_reference() {
   crop mixed reference $((BOARD_X - BOARD_IN_X)) $((BOARD_Y - BOARD_IN_Y)) "$CLUSTER_W" "$CLUSTER_H"
   "$X11PROBE" close "$BOARD_ID"
   wait_game_exit
-  kill "$XVFB_PID" 2>/dev/null
+  end_process "$XVFB_PID"
   XVFB_PID=
   unset DISPLAY
 }

@@ -33,7 +33,6 @@ fail() {
   if [ -n "$WM_PID" ] && ! kill -0 "$WM_PID" 2>/dev/null; then
     wait "$WM_PID"
     local status=$?
-    WM_PID=
     echo "SKIP: weston $(weston --version 2>/dev/null | awk '{print $2}') crashed (status $status) with XWayland here, so the game cannot be seen under it"
     exit 77
   fi

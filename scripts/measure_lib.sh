@@ -15,25 +15,35 @@ probe_stale() {
   return 1
 }
 
-# Prints the path of an up-to-date x11probe, building it when needed.
-build_probe() {
-  local root=$1 dir=$1/build/perf
-  local bin=$dir/tests/e2e/x11probe
-  probe_sources=("$root"/tests/e2e/x11probe.cpp "$root"/tests/e2e/probe_*.cpp "$root"/tests/e2e/probe_*.h)
+# build_tool <root> <target> <libraries> <sources and headers...>: prints
+# the path of an up-to-date tool of tests/e2e, building it when needed.
+build_tool() {
+  local root=$1 target=$2 libs=$3 dir=$1/build/perf
+  shift 3
+  local bin=$dir/tests/e2e/$target src cpp=()
+  probe_sources=("$@")
   if ! probe_stale "$bin"; then echo "$bin"; return; fi
   if { [ -f "$dir/CMakeCache.txt" ] || cmake -S "$root" -B "$dir" -DBUILD_TESTING=ON >/dev/null 2>&1; } &&
-     cmake --build "$dir" --target x11probe -j2 >/dev/null 2>&1; then
+     cmake --build "$dir" --target "$target" -j2 >/dev/null 2>&1; then
     echo "$bin"; return
   fi
-  # Without Qt or GoogleTest the project does not configure, and the probe
-  # needs neither: build it on its own.
-  bin=$dir/x11probe
+  # Without Qt or GoogleTest the project does not configure, and the tools
+  # need neither: build it on its own.
+  bin=$dir/$target
   mkdir -p "$dir"
+  for src in "$@"; do [[ $src == *.cpp ]] && cpp+=("$src"); done
   if probe_stale "$bin"; then
-    g++ -O2 -std=c++17 -o "$bin" "$root"/tests/e2e/x11probe.cpp "$root"/tests/e2e/probe_*.cpp -lX11 -lXext -lpng
+    # shellcheck disable=SC2086  # one or several -l words
+    g++ -O2 -std=c++17 -o "$bin" "${cpp[@]}" $libs
   fi
   echo "$bin"
 }
+
+build_probe() {
+  build_tool "$1" x11probe "-lX11 -lXext -lpng" "$1"/tests/e2e/x11probe.cpp "$1"/tests/e2e/probe_*.cpp "$1"/tests/e2e/probe_*.h
+}
+
+build_settle_probe() { build_tool "$1" settle_probe -lX11 "$1"/tests/e2e/settle_probe.cpp; }
 
 # A private X server on a display number it picks itself (-displayfd), so
 # that other X servers starting at the same moment never collide with it.

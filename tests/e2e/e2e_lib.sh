@@ -18,14 +18,56 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # toolkit warns at every start.
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Window managers read and write their settings under the home folder (KWin's
+# kwinrc, xfwm4's xfconf, openbox's log): each test has one of its own, so
+# that no test sees another's, nor the settings of whoever runs the suite.
+export HOME="$WORK/home"
+mkdir "$HOME"
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
+# No session bus but the private ones that dbus-run-session starts: not that
+# of a desktop the suite runs in, nor one started on demand for our display.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/no-bus"
+
+# Whether a process is there and not a zombie (one that has ended, though
+# its parent has not yet asked).
+alive() { ps -o stat= -p "$1" 2>/dev/null | grep -qv '^Z'; }
+
+# The members of a process group that are not zombies, "pid command" each.
+group_members() { ps -eo pgid=,stat=,pid=,args= | awk -v g="$1" '$1 == g && $2 !~ /^Z/ { $1 = $2 = ""; print substr($0, 3) }'; }
+
+# end_process <pid>: ends a child of this shell and waits for it: TERM,
+# KILL after three seconds.
+end_process() {
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 30); do alive "$1" || break; sleep 0.1; done
+  kill -KILL "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+}
+
+# end_group <pid>: ends the process group that a setsid child leads (a
+# window manager or compositor with what it started: a session bus, its
+# XWayland, dbus-run-session's daemon) and waits until none of it is left.
+# The leader ends first, so that it ends its own helpers: sway restarts an
+# XWayland that ends before it does, in processes forked after any signal
+# sent to the group.  Then the group is signalled until it is empty, with
+# KILL after three seconds.
+end_group() {
+  local i
+  kill "$1" 2>/dev/null
+  for _ in $(seq 30); do alive "$1" || break; sleep 0.1; done
+  for i in $(seq 60); do
+    [ -n "$(group_members "$1")" ] || { wait "$1" 2>/dev/null; return 0; }
+    if [ "$i" -le 30 ]; then kill -- "-$1"; else kill -KILL -- "-$1"; fi 2>/dev/null
+    sleep 0.1
+  done
+  echo "(the processes of group $1 would not end: $(group_members "$1" | tr '\n' ';'))" >&2
+}
 
 cleanup() {
-  [ -n "${CATCH_PID:-}" ] && kill "$CATCH_PID" 2>/dev/null
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
-  # The window manager runs in a process group of its own, with the
-  # session bus that mutter's dbus-run-session starts.
-  [ -n "$WM_PID" ] && kill -- "-$WM_PID" 2>/dev/null && sleep 0.2
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  [ -n "${CATCH_PID:-}" ] && end_process "$CATCH_PID"
+  [ -n "$GAME_PID" ] && end_process "$GAME_PID"
+  [ -n "$WM_PID" ] && end_group "$WM_PID"
+  [ -n "$XVFB_PID" ] && end_process "$XVFB_PID"
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -80,21 +122,37 @@ point_at_layout() {
 DESKTOP_COLOUR='#3b6e8f'
 
 # start_xvfb [WxHxD]: an Xvfb of our own, 1024x768x24 unless told, on the
-# desktop colour.
+# desktop colour.  Its display number is one that no other server holds:
+# the server's listening sockets claim it (a number taken makes Xvfb exit at
+# once, and the next is tried), and it tells on -displayfd once it serves.  The numbers start at
+# a random place from :1000 up, not at :0 as a bare -displayfd would: sway's
+# XWayland finds a display among :0 to :32 only, which a suite's servers
+# would fill.
+# shellcheck disable=SC2120  # the size is optional
 start_xvfb() {
-  exec 3> "$WORK/display"
-  # -noreset: the server must not restart when the game exits, or the next
-  # start can find it refusing connections for a moment.
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp -noreset >/dev/null 2>&1 &
-  XVFB_PID=$!
-  exec 3>&-
-  for _ in $(seq 400); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.05
+  local size=${1:-1024x768x24} n=$((1000 + RANDOM % 9000))
+  for _ in $(seq 20); do
+    exec 3> "$WORK/display"
+    # -noreset: the server must not restart when the game exits, or the next
+    # start can find it refusing connections for a moment.
+    Xvfb ":$n" -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    exec 3>&-
+    for _ in $(seq 400); do
+      if [ -s "$WORK/display" ]; then
+        export DISPLAY=":$(head -n1 "$WORK/display")"
+        xsetroot -solid "$DESKTOP_COLOUR" || fail "xsetroot could not colour the desktop"
+        return 0
+      fi
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill -0 "$XVFB_PID" 2>/dev/null && fail "Xvfb :$n did not start in 20 s: $(tail -n 3 "$WORK/xvfb.log" | tr '\n' ' ')"
+    wait "$XVFB_PID" 2>/dev/null
+    XVFB_PID=
+    n=$((n + 1))
   done
-  [ -s "$WORK/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$WORK/display")"
-  xsetroot -solid "$DESKTOP_COLOUR" || fail "xsetroot could not colour the desktop"
+  fail "Xvfb did not start: $(tail -n 3 "$WORK/xvfb.log" | tr '\n' ' ')"
 }
 
 # start_wm <name>: a window manager on our display, as players have one, in

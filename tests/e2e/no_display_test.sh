@@ -69,6 +69,7 @@ kill "$xvfb"
 for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
 if kill -0 "$game" 2>/dev/null; then
   kill "$game"
+  wait "$game"
   report "the X server goes away" 0 "still running" "$(cat "$work/game.log")"
 else
   wait "$game"
@@ -78,5 +79,6 @@ else
   [ "$rc" -eq 1 ] && [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] && [[ $out == *"X server of display $display went away"* ]] && ok=1
   report "the X server goes away" "$ok" "$rc" "$out"
 fi
+wait "$xvfb"
 rm -rf "$work"
 exit $status

@@ -90,8 +90,6 @@ fail() {
   lib_fail "$@"
 }
 
-alive() { [ -d "/proc/$GAME_PID" ] && ! grep -q '^State:.*Z' "/proc/$GAME_PID/status"; }
-
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$GAME_PID/status"; }
 
 wait_popup() {  # wait_popup yes|no <tenths of a second>
@@ -200,7 +198,7 @@ slidable_cells() {
 # The checks after every few events.
 check() {
   local what=$1
-  alive || { wait "$GAME_PID"; fail "the game ended (status $?) after $what"; }
+  alive "$GAME_PID" || { wait "$GAME_PID"; fail "the game ended (status $?) after $what"; }
   [ "$(windows | cut -d' ' -f1)" = "$WIN_ID" ] ||
     fail "after $what the game's windows are: $(windows | tr '\n' ';') (at start: $WIN_ID)"
   [ -z "$(popups)" ] || fail "a menu is still open after $what: $(popups | tr '\n' ';')"

@@ -14,13 +14,7 @@ X11PROBE=$2
 . "$(dirname "$0")/wm_checks.sh"
 . "$(dirname "$0")/pointer_lib.sh"
 
-exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 2048x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-XVFB_PID=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.05; done
-[ -s "$WORK/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$WORK/display")"
+start_xvfb 2048x768x24
 SCREEN_W=2048
 xrandr --setmonitor one 1024/270x768/203+0+0 screen >/dev/null || fail "xrandr --setmonitor one failed"
 xrandr --setmonitor two 1024/270x768/203+1024+0 none >/dev/null || fail "xrandr --setmonitor two failed"

@@ -20,9 +20,10 @@ board_inset_y() { echo $(((BAND_H + BAND_GAP) * SCALE)); }
 # find_board: polls until one of the game's windows has the board and the
 # panel among its areas (its X shape) where the layout puts them: the board
 # at the window's origin plus the two left strips and the top bar, the panel
-# under it.  Sets WIN_ID WIN_X WIN_Y WIN_W WIN_H, BOARD_* and PANEL_*.
+# under it.  Sets WIN_ID WIN_X WIN_Y WIN_W WIN_H, BOARD_* and PANEL_*;
+# fails after FIND_BOARD_SECONDS (20).
 find_board() {
-  local deadline=$((SECONDS + 20)) id x y w h bx by rects=
+  local deadline=$((SECONDS + ${FIND_BOARD_SECONDS:-20})) id x y w h bx by rects=
   while :; do
     while read -r id x y w h; do
       [ -n "$id" ] || continue

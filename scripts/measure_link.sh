@@ -1,9 +1,9 @@
 # shellcheck shell=bash disable=SC2154
 # The drag over a slow link, for scripts/measure.sh: Vexmo plays on the
 # measuring Xvfb through tests/e2e/delay_link.py, which hands every message
-# on 5 ms late in each direction; once its shuffle is over, a strip right of
-# the board is dragged in 40 steps, and settle_probe times how long after
-# the release the board stands where the drag put it.  Sourced after
+# on 5 ms late in each direction; once its shuffle is over, the strip right
+# of the board is dragged in 40 steps, and settle_probe times how long after
+# the release the game's window stands where the drag put it.  Sourced after
 # measure_lib.sh; uses root, probe, settle_probe, work, game and DISPLAY.
 
 link_pid=
@@ -22,16 +22,10 @@ stop_link_run() {
   fi
 }
 
-# "id x y w h" of the board: the window right above the panel, 6 pixels
-# apart and left-aligned.
-link_board() {
-  "$probe" list "$1" | awk '$6 == "managed" { id[NR]=$1; x[NR]=$2; y[NR]=$3; w[NR]=$4; h[NR]=$5 }
-    END { for (i in id) for (j in id)
-            if (i != j && x[i] == x[j] && y[j] == y[i] + h[i] + 6 && w[i] > 16 && h[i] > 10) {
-              print id[i], x[i], y[i], w[i], h[i]; exit } }'
-}
+# "id x y w h" of Vexmo's one window.
+link_window() { "$probe" list "$1" | awk '$6 == "managed" { print $1, $2, $3, $4, $5; exit }'; }
 
-# Waits until the board's picture has held still for two seconds (the
+# Waits until the window's picture has held still for two seconds (the
 # shuffle is over); false after a minute.
 link_board_still() {
   local board=$1 base=$2 since=$SECONDS deadline=$((SECONDS + 60))
@@ -52,7 +46,7 @@ link_board_still() {
 # One start of Vexmo over the link and one timed drag; records the time and
 # prints it on stderr.
 link_drag_run() {
-  local base=$work/link.$1 n board bx by bw strip sx sy sw sh args=()
+  local base=$work/link.$1 n board wx wy bx by bw sx sy sw sh args=()
   python3 "$root/tests/e2e/delay_link.py" "/tmp/.X11-unix/X${DISPLAY#:}" 300 349 5 \
     >"$base.link" 2>"$base.link.err" &
   link_pid=$!
@@ -65,21 +59,20 @@ link_drag_run() {
   link_game=$!
   live_groups+=("$link_game")
   for _ in $(seq 600); do
-    [ "$("$probe" list "$link_game" | awk '$6 == "managed"' | wc -l)" -eq 8 ] &&
-      read -r board bx by bw _ <<<"$(link_board "$link_game")" && [ -n "$board" ] && break
+    read -r board wx wy _ _ <<<"$(link_window "$link_game")"
+    [ -n "$board" ] && read -r bx by bw _ <<<"$(board_area "$board")" && [ -n "$bx" ] && break
     board=
     sleep 0.1
   done
   if [ -z "$board" ] || ! link_board_still "$board" "$base"; then
     echo "no board that held still" >&2; stop_link_run; return 1
   fi
-  # The nearest window right of the board at its top: the inner right strip.
-  read -r strip sx sy sw sh <<<"$("$probe" list "$link_game" |
-    awk -v r=$((bx + bw)) -v t="$by" '$6 == "managed" && $3 == t && $2 >= r { print $2 - r, $1, $2, $3, $4, $5 }' |
-    sort -n | head -n 1 | cut -d' ' -f2-)"
-  [ -n "$strip" ] || { echo "no strip right of the board" >&2; stop_link_run; return 1; }
+  # The nearest area right of the board at its top: the inner right strip.
+  read -r sx sy sw sh <<<"$("$probe" shape "$board" |
+    awk -v r=$((bx + bw)) -v t="$by" '$2 == t && $1 >= r { print $1 - r, $0 }' | sort -n | head -n 1 | cut -d' ' -f2-)"
+  [ -n "$sx" ] || { echo "no strip right of the board" >&2; stop_link_run; return 1; }
   xdotool mousemove $((sx + sw / 2)) $((sy + sh / 2)) mousedown 1
-  "$settle_probe" "$board" $((bx + 120)) $((by + 80)) >"$base.settle" 2>&1 &
+  "$settle_probe" "$board" $((wx + 120)) $((wy + 80)) >"$base.settle" 2>&1 &
   local settle=$!
   for _ in $(seq 40); do args+=(mousemove_relative -- 3 2); done
   xdotool "${args[@]}"

@@ -2,9 +2,9 @@
 # The game on a display whose every message takes 5 ms each way (a
 # forwarder of ours between the game and the server), as over a slow
 # network: after a 40-step strip drag the game stands exactly where the
-# drag put it and stays there, its footprint whole (a step lost, a late
-# answer of the server taken for a newer place, or a picture left behind,
-# fails).  How many replies a drag step waits for is counted by
+# drag put it and stays there, its footprint whole (a step lost while
+# earlier ones are on their way, a late answer of the server taken for a
+# newer place, or a picture left behind, fails).  How many replies a drag step waits for is counted by
 # round_trips_e2e.sh; how long the board takes to get there over this link
 # is a figure of scripts/measure.sh, not of this test.
 # Usage: delayed_link_e2e.sh <vexmo> <x11probe> <first display> <last display>
@@ -33,7 +33,10 @@ wait_solved_then_mixed
 
 read -r x0 y0 _ _ <<<"$(game_window)"
 press_strip 3
-steps 40 3 2
+# A step every 10 ms, as a mouse sends them: each move is still on its way
+# when the next is asked for (steps sent at once reach the toolkit together,
+# and it merges them into one move).
+steps 40 3 2 0.01
 xdotool mouseup 1
 wait_window_at $((x0 + 120)) $((y0 + 80)) "a 40-step drag by (3, 2) each over the slow link"
 expect_footprint "after the drag over the slow link"

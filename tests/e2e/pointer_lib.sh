@@ -34,9 +34,13 @@ press_strip() {
   xdotool mousemove $(on_screen_point $(strip_rect "$1")) mousedown 1
 }
 
-# steps <n> <dx> <dy>: n relative pointer moves, in one xdotool run.
+# steps <n> <dx> <dy> [pause]: n relative pointer moves, in one xdotool
+# run, with the pause (seconds) after each when given.
 steps() {
   local args=() i
-  for i in $(seq "$1"); do args+=(mousemove_relative -- "$2" "$3"); done
+  for i in $(seq "$1"); do
+    args+=(mousemove_relative -- "$2" "$3")
+    [ -z "${4:-}" ] || args+=(sleep "$4")
+  done
   xdotool "${args[@]}"
 }

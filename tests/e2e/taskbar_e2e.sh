@@ -57,15 +57,13 @@ name=$(xprop -id "$WIN_ID" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.
   fail "$WM: the window's name is \"$name\", the desktop entry's \"$(entry_key Name)\""
 pass "$WM: the window's class is the desktop entry's $wanted, its name \"$name\""
 
-# _NET_WM_ICON: width, height and width x height pixels, for each size; an
-# icon of more than one colour.
-icon=$(xprop -id "$WIN_ID" -notype 32c _NET_WM_ICON | sed -n 's/^_NET_WM_ICON = //p' | tr -d ' ')
-sizes=$(tr ',' '\n' <<<"$icon" | awk '
-  NF { v[++n] = $1 }
-  END { i = 1
-        while (i + 1 <= n) { w = v[i]; h = v[i + 1]; if (w < 1 || h < 1 || i + 1 + w * h > n) { print "bad"; exit }
-          for (k = i + 2; k <= i + 1 + w * h; k++) seen[v[k]] = 1
-          printf "%dx%d ", w, h; i += 2 + w * h }
-        c = 0; for (p in seen) c++; if (i != n + 1 || c < 2) print "bad" }')
-[ -n "$sizes" ] && ! grep -q bad <<<"$sizes" || fail "$WM: the window's icon is not a picture: ${icon:0:80}"
-pass "$WM: the window shows the game's icon (${sizes% })"
+# _NET_WM_ICON: the game's own icon at 32 and 16 pixels, as the build draws
+# it for the icon theme next to the binary (a window manager puts its own
+# icon on a window that has none: openbox a 48 x 48 one).
+for size in 32 16; do
+  ref="$(dirname "$VEXMO")/icons/${size}x$size/vexmo.png"
+  [ -s "$ref" ] || fail "no $ref: build the target vexmo_icons"
+  differ=$("$X11PROBE" icon "$WIN_ID" "$ref") || fail "$WM: the window has no ${size}x$size icon"
+  [ "$differ" = 0 ] || fail "$WM: the window's ${size}x$size icon differs from the game's in $differ pixels"
+done
+pass "$WM: the window shows the game's icon at 32 and 16 pixels"

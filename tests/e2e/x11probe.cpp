@@ -7,6 +7,7 @@
 //   x11probe list PID
 //   x11probe shape WINDOW              (the window's shape: "x y w h" on the screen per line)
 //   x11probe close WINDOW
+//   x11probe icon WINDOW REF.png       (pixels of the window's icon that differ from REF)
 //   x11probe pixel WINDOW X Y
 //   x11probe count WINDOW R G B TOLERANCE
 //   x11probe grab WINDOW|root OUT.png
@@ -37,6 +38,7 @@
 
 #include "probe_areas.h"
 #include "probe_footprint.h"
+#include "probe_icon.h"
 #include "probe_launch.h"
 #include "probe_picture.h"
 #include "probe_watch.h"
@@ -160,6 +162,7 @@ int Usage()
                  "       x11probe list PID\n"
                  "       x11probe shape WINDOW\n"
                  "       x11probe close WINDOW\n"
+                 "       x11probe icon WINDOW REF.png\n"
                  "       x11probe pixel WINDOW X Y\n"
                  "       x11probe count WINDOW R G B TOLERANCE\n"
                  "       x11probe footprint [--tolerance N] SHOT.png DESKTOP.png [X Y W H]...\n"
@@ -193,6 +196,8 @@ int main(int argc, char** argv)
         return RunList(std::atoi(argv[2]));
     if (cmd == "shape" && argc == 3)
         return RunShape(std::strtoul(argv[2], nullptr, 0));
+    if (cmd == "icon" && argc == 4)
+        return RunIcon(std::strtoul(argv[2], nullptr, 0), argv[3]);
     if (cmd == "close" && argc == 3)
         return RunClose(std::strtoul(argv[2], nullptr, 0));
     if (cmd == "pixel" && argc == 5)

@@ -390,7 +390,9 @@ check "the last event"
 # grows whatever the game does; LeakSanitizer looks for leaks at the exit.
 # Without a measurement the test ends skipped, not passed.
 NO_MEMORY=
-grep -q libasan "/proc/$GAME_PID/maps" &&
+# (The runtime is linked into the program by clang, loaded as libasan by
+# gcc: either way the program names __asan_init.)
+grep -qa -m1 __asan_init "/proc/$GAME_PID/exe" &&
   NO_MEMORY="resident memory is not measured under AddressSanitizer, which holds freed memory back"
 [ -n "$RSS_WARM" ] || NO_MEMORY="resident memory is not measured in a run of fewer than $WARMUP events"
 if [ -z "$NO_MEMORY" ]; then

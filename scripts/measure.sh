@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Times Vexmo and two peer games (sgt-puzzles' "fifteen" and gnome-taquin)
 # side by side under one private Xvfb with no window manager, and prints a
-# table of medians with their spread (min-max).  See docs/performance.md.
+# table of medians with their spread (min-max), and below it how soon
+# Vexmo's board stands in place after a drag over a slow link
+# (measure_link.sh).  See docs/performance.md.
 #
 #   scripts/measure.sh [--game PATH] [--peers-only | --no-peers] [--runs N]
 #                      [--cpu-runs N] [--idle-seconds S] [--warmup N]
 #                      [--no-marquee | --marquee-env VAR=VALUE]
-#                      [--probe PATH] [--out FILE]
+#                      [--link-runs N | --no-link] [--probe PATH] [--out FILE]
 #
 # The game binary comes from --game, else $VEXMO_BIN, else the newest
 # build/*/app/vexmo.  Missing packages are installed with apt-get.
@@ -14,6 +16,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 # shellcheck source=scripts/measure_lib.sh
 . "$root/scripts/measure_lib.sh"
+# shellcheck source=scripts/measure_link.sh
+. "$root/scripts/measure_link.sh"
 # shellcheck source=scripts/install_lib.sh
 . "$root/scripts/install_lib.sh"
 
@@ -26,10 +30,11 @@ idle_seconds=20
 warmup=1
 marquee=1
 marquee_env=${MEASURE_MARQUEE_ENV:-}
+link_runs=5
 probe=
 out=
 
-usage() { sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
+usage() { sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 while [ $# -gt 0 ]; do
   case $1 in
     --game) game=$2; shift ;;
@@ -41,6 +46,8 @@ while [ $# -gt 0 ]; do
     --warmup) warmup=$2; shift ;;
     --marquee-env) marquee_env=$2; shift ;;
     --no-marquee) marquee=0 ;;
+    --link-runs) link_runs=$2; shift ;;
+    --no-link) link_runs=0 ;;
     --probe) probe=$2; shift ;;
     --out) out=$2; shift ;;
     -h|--help) usage ;;
@@ -59,13 +66,16 @@ if [ "$vexmo" = 1 ] && [ ! -x "${game:-}" ]; then
   exit 2
 fi
 
-wanted=(xvfb xdotool libx11-dev libpng-dev g++ cmake make)
+wanted=(xvfb xdotool libx11-dev libxext-dev libpng-dev g++ cmake make)
 [ "$peers" = 1 ] && wanted+=(sgt-puzzles gnome-taquin dbus-daemon dconf-service)
+[ "$vexmo" = 1 ] || link_runs=0
+[ "$link_runs" -gt 0 ] && wanted+=(python3)
 install_missing "${wanted[@]}"
 [ -n "$probe" ] || probe=$(build_probe "$root")
+[ "$link_runs" -gt 0 ] && settle_probe=$(build_settle_probe "$root")
 
 work=$(mktemp -d /tmp/vexmo-measure.XXXXXX)
-trap cleanup EXIT
+trap 'stop_link_run; cleanup' EXIT
 trap 'exit 130' INT TERM HUP
 start_xvfb
 
@@ -119,4 +129,12 @@ if [ "$vexmo" = 1 ] && [ "$marquee" = 1 ]; then
   done
 fi
 
-print_table "${programs[@]}" | tee ${out:+"$out"}
+for ((run = 1; run <= link_runs; run++)); do
+  printf '%-8s %-10s ' vexmo "link $run/$link_runs" >&2
+  link_drag_run "$run" || keep_work=1
+done
+
+{
+  print_table "${programs[@]}"
+  if [ "$link_runs" -gt 0 ]; then print_link_line; fi
+} | tee ${out:+"$out"}

@@ -15,25 +15,35 @@ probe_stale() {
   return 1
 }
 
-# Prints the path of an up-to-date x11probe, building it when needed.
-build_probe() {
-  local root=$1 dir=$1/build/perf
-  local bin=$dir/tests/e2e/x11probe
-  probe_sources=("$root"/tests/e2e/x11probe.cpp "$root"/tests/e2e/probe_*.cpp "$root"/tests/e2e/probe_*.h)
+# build_tool <root> <target> <libraries> <sources and headers...>: prints
+# the path of an up-to-date tool of tests/e2e, building it when needed.
+build_tool() {
+  local root=$1 target=$2 libs=$3 dir=$1/build/perf
+  shift 3
+  local bin=$dir/tests/e2e/$target src cpp=()
+  probe_sources=("$@")
   if ! probe_stale "$bin"; then echo "$bin"; return; fi
   if { [ -f "$dir/CMakeCache.txt" ] || cmake -S "$root" -B "$dir" -DBUILD_TESTING=ON >/dev/null 2>&1; } &&
-     cmake --build "$dir" --target x11probe -j2 >/dev/null 2>&1; then
+     cmake --build "$dir" --target "$target" -j2 >/dev/null 2>&1; then
     echo "$bin"; return
   fi
-  # Without Qt or GoogleTest the project does not configure, and the probe
-  # needs neither: build it on its own.
-  bin=$dir/x11probe
+  # Without Qt or GoogleTest the project does not configure, and the tools
+  # need neither: build it on its own.
+  bin=$dir/$target
   mkdir -p "$dir"
+  for src in "$@"; do [[ $src == *.cpp ]] && cpp+=("$src"); done
   if probe_stale "$bin"; then
-    g++ -O2 -std=c++17 -o "$bin" "$root"/tests/e2e/x11probe.cpp "$root"/tests/e2e/probe_*.cpp -lX11 -lpng
+    # shellcheck disable=SC2086  # one or several -l words
+    g++ -O2 -std=c++17 -o "$bin" "${cpp[@]}" $libs
   fi
   echo "$bin"
 }
+
+build_probe() {
+  build_tool "$1" x11probe "-lX11 -lXext -lpng" "$1"/tests/e2e/x11probe.cpp "$1"/tests/e2e/probe_*.cpp "$1"/tests/e2e/probe_*.h
+}
+
+build_settle_probe() { build_tool "$1" settle_probe -lX11 "$1"/tests/e2e/settle_probe.cpp; }
 
 # A private X server on a display number it picks itself (-displayfd), so
 # that other X servers starting at the same moment never collide with it.
@@ -141,15 +151,18 @@ idle_cpu_percent() {
     'BEGIN { if (a != "" && b != "") printf "%.3f\n", (b - a) / hz / (e - s) * 100 }')
 }
 
-# "id x y w h kind" of one window of the program, or of every window.
-window_line() { "$probe" list "$1" | awk -v w="$2" '$1 == w'; }
+# "x y w h" of the board in Vexmo's one window: the largest rectangle of
+# the window's shape (tests/e2e/probe_areas.h).
+board_area() {
+  "$probe" shape "$1" | awk '$3 * $4 > best { best = $3 * $4; line = $0 } END { print line }'
+}
 
 # Right-clicks the middle of the board and waits for the popup menu; prints
 # its "id x y w h kind" line, or nothing when no menu came.
 open_menu() {
   local pid=$1 board=$2 before menu="" tries=0 bx by bw bh
   before=$("$probe" list "$pid" | awk '{ print $1 }')
-  read -r _ bx by bw bh _ <<<"$(window_line "$pid" "$board")"
+  read -r bx by bw bh <<<"$(board_area "$board")"
   xdotool mousemove $((bx + bw / 2)) $((by + bh / 2)) click 3
   while [ -z "$menu" ] && [ $((tries += 1)) -le 60 ]; do
     sleep 0.05
@@ -192,14 +205,9 @@ exit_through_menu() {
   waits_for_exit "$probe_pid" 5
 }
 
-# The marquee's band runs from the panel's face colour to pure red; nothing
-# else outside the board is red.
+# The marquee's red band shows in the panel: one look at the screen.
 marquee_visible() {
-  local pid=$1 board=$2 win
-  for win in $("$probe" list "$pid" | awk -v b="$board" '$1 != b { print $1 }'); do
-    [ "$("$probe" count "$win" 255 0 0 60 2>/dev/null || echo 0)" -gt 5 ] && return 0
-  done
-  return 1
+  "$probe" catch-solved 0 "$1" "$work/marquee" >/dev/null 2>&1
 }
 
 # Hook "marquee running": drives Vexmo to a solved board whose marquee runs.
@@ -261,7 +269,7 @@ measure_run() {
   run_seq=$((run_seq + 1))
   local base=$work/$name.$run_seq probe_args
   case $name in
-    vexmo*) probe_args=(wait-pixel --windows 8) ;;
+    vexmo*) probe_args=(wait-pixel --windows 1) ;;
     *) probe_args=(launch-mapped 1) ;;
   esac
   "$probe" "${probe_args[@]}" --timeout 30 --hold -- "$@" >"$base.out" 2>"$base.err" &
@@ -358,11 +366,11 @@ print_table() {
     "Xvfb $DISPLAY 1280x1024x24, no window manager; load average $(cut -d' ' -f1-3 /proc/loadavg)."
   echo "Median (min–max) over the runs; idle CPU as CPU time per minute and as a share of one core."
   echo
-  echo "| program | windows mapped | first solved board | peak RSS | PSS | anonymous | idle CPU (Vexmo: marquee hidden) | idle CPU, marquee running | exit |"
+  echo "| program | window mapped | first solved board | peak RSS | PSS | anonymous | idle CPU (Vexmo: marquee hidden) | idle CPU, marquee running | exit |"
   echo "|---|---|---|---|---|---|---|---|---|"
   for name in "$@"; do
     case $name in
-      vexmo) label="Vexmo"; windows="8 windows" ;;
+      vexmo) label="Vexmo"; windows="1 window" ;;
       fifteen) label="sgt-puzzles fifteen"; windows="1 window" ;;
       taquin) label="gnome-taquin"; windows="1 window" ;;
     esac

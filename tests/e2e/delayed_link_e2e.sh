@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
 # The game on a display whose every message takes 5 ms each way (a
-# forwarder of ours between the game and the server): after a 40-step strip
-# drag, the board stands where the drag put it within 60 ms of the release.
-# Usage: delayed_link_e2e.sh <vexmo> <x11probe> <settle_probe> <first display> <last display>
+# forwarder of ours between the game and the server), as over a slow
+# network: after a 40-step strip drag the game stands exactly where the
+# drag put it and stays there, its footprint whole (a step lost while
+# earlier ones are on their way, a late answer of the server taken for a
+# newer place, or a picture left behind, fails).  How many replies a drag step waits for is counted by
+# round_trips_e2e.sh; how long the board takes to get there over this link
+# is a figure of scripts/measure.sh, not of this test.
+# Usage: delayed_link_e2e.sh <vexmo> <x11probe> <first display> <last display>
 set -u
 VEXMO=$1
 X11PROBE=$2
-SETTLE_PROBE=$3
-shift
+FIRST_LINK_DISPLAY=$3
+LAST_LINK_DISPLAY=$4
 . "$(dirname "$0")/e2e_lib.sh"
-. "$(dirname "$0")/wm_checks.sh"
 . "$(dirname "$0")/pointer_lib.sh"
 
 start_xvfb
-python3 "$(dirname "$0")/delay_link.py" "/tmp/.X11-unix/X${DISPLAY#:}" "$3" "$4" 5 >"$WORK/link" 2>"$WORK/link.log" &
+python3 "$(dirname "$0")/delay_link.py" "/tmp/.X11-unix/X${DISPLAY#:}" "$FIRST_LINK_DISPLAY" "$LAST_LINK_DISPLAY" 5 \
+  >"$WORK/link" 2>"$WORK/link.log" &
 LINK_PID=$!
-trap 'kill "$LINK_PID" 2>/dev/null; cleanup' EXIT
+trap 'end_process "$LINK_PID"; cleanup' EXIT
 for _ in $(seq 100); do [ -s "$WORK/link" ] && break; sleep 0.05; done
 [ -s "$WORK/link" ] || fail "the delaying link did not start: $(cat "$WORK/link.log")"
 # A link that carries bytes carries no file descriptors, as no remote display
@@ -23,25 +28,20 @@ for _ in $(seq 100); do [ -s "$WORK/link" ] && break; sleep 0.05; done
 QT_XCB_NO_MITSHM=1 DISPLAY=127.0.0.1:$(head -n1 "$WORK/link") start_game
 catch_solved
 # Start-up itself waits for the server a few hundred times.
-for _ in $(seq 300); do
-  BOARD_ID=
-  board_below_panel "$(windows)"
-  [ -n "$BOARD_ID" ] && break
-  sleep 0.1
-done
-find_board
+FIND_BOARD_SECONDS=50 find_board
 wait_solved_then_mixed
 
-strip=$(strip_at $((BOARD_W + 8)) 0)
-read -r x0 y0 _ _ <<<"$(geometry_of "$BOARD_ID")"
-press_strip "$strip"
-"$SETTLE_PROBE" "$BOARD_ID" $((x0 + 120)) $((y0 + 80)) >"$WORK/settle" &
-probe=$!
-steps 40 3 2
+read -r x0 y0 _ _ <<<"$(game_window)"
+press_strip 3
+# A step every 10 ms, as a mouse sends them: each move is still on its way
+# when the next is asked for (steps sent at once reach the toolkit together,
+# and it merges them into one move).
+steps 40 3 2 0.01
 xdotool mouseup 1
-wait "$probe" || fail "after the drag: $(cat "$WORK/settle")"
-ms=$(cat "$WORK/settle")
-[ "$ms" -le 60 ] || fail "the board took $ms ms after the release to reach its place"
-held=$(expect_cluster_whole "after the drag over the slow link") || exit 1
-[ "$held" -eq 0 ] || fail "$held windows not around the board after the drag"
-pass "over a link with 5 ms each way the board stands where a 40-step drag put it $ms ms after the release"
+wait_window_at $((x0 + 120)) $((y0 + 80)) "a 40-step drag by (3, 2) each over the slow link"
+expect_footprint "after the drag over the slow link"
+# Where the drag put it, the game stays: the footprint's look came after
+# every reply to the drag's moves.
+[ "$(game_window | cut -d' ' -f1,2)" = "$((x0 + 120)) $((y0 + 80))" ] ||
+  fail "after the drag the game went on to $(game_window)"
+pass "over a link with 5 ms each way the game stands where a 40-step drag put it, its footprint whole"

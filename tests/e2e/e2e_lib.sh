@@ -1,8 +1,9 @@
 # Helpers for the end-to-end tests: an Xvfb of our own (with a window
-# manager on it if asked), the game started as a player would, its windows
-# found by geometry, screenshots and clicks.  Pictures are PNG files that
-# x11probe grabs and reads itself, whatever image tools the machine has.
-# Sourced by the test scripts; needs VEXMO and X11PROBE set.
+# manager on it if asked) on a solid desktop colour, the game started as a
+# player would, screenshots and clicks; areas_lib.sh finds the board in the
+# game's one window and checks its footprint on the screen.  Pictures are
+# PNG files that x11probe grabs and reads itself, whatever image tools the
+# machine has.  Sourced by the test scripts; needs VEXMO and X11PROBE set.
 
 WORK=$(mktemp -d)
 XVFB_PID=
@@ -17,14 +18,56 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # toolkit warns at every start.
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# Window managers read and write their settings under the home folder (KWin's
+# kwinrc, xfwm4's xfconf, openbox's log): each test has one of its own, so
+# that no test sees another's, nor the settings of whoever runs the suite.
+export HOME="$WORK/home"
+mkdir "$HOME"
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
+# No session bus but the private ones that dbus-run-session starts: not that
+# of a desktop the suite runs in, nor one started on demand for our display.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/no-bus"
+
+# Whether a process is there and not a zombie (one that has ended, though
+# its parent has not yet asked).
+alive() { ps -o stat= -p "$1" 2>/dev/null | grep -qv '^Z'; }
+
+# The members of a process group that are not zombies, "pid command" each.
+group_members() { ps -eo pgid=,stat=,pid=,args= | awk -v g="$1" '$1 == g && $2 !~ /^Z/ { $1 = $2 = ""; print substr($0, 3) }'; }
+
+# end_process <pid>: ends a child of this shell and waits for it: TERM,
+# KILL after three seconds.
+end_process() {
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 30); do alive "$1" || break; sleep 0.1; done
+  kill -KILL "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+}
+
+# end_group <pid>: ends the process group that a setsid child leads (a
+# window manager or compositor with what it started: a session bus, its
+# XWayland, dbus-run-session's daemon) and waits until none of it is left.
+# The leader ends first, so that it ends its own helpers: sway restarts an
+# XWayland that ends before it does, in processes forked after any signal
+# sent to the group.  Then the group is signalled until it is empty, with
+# KILL after three seconds.
+end_group() {
+  local i
+  kill "$1" 2>/dev/null
+  for _ in $(seq 30); do alive "$1" || break; sleep 0.1; done
+  for i in $(seq 60); do
+    [ -n "$(group_members "$1")" ] || { wait "$1" 2>/dev/null; return 0; }
+    if [ "$i" -le 30 ]; then kill -- "-$1"; else kill -KILL -- "-$1"; fi 2>/dev/null
+    sleep 0.1
+  done
+  echo "(the processes of group $1 would not end: $(group_members "$1" | tr '\n' ';'))" >&2
+}
 
 cleanup() {
-  [ -n "${CATCH_PID:-}" ] && kill "$CATCH_PID" 2>/dev/null
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
-  # The window manager runs in a process group of its own, with the
-  # session bus that mutter's dbus-run-session starts.
-  [ -n "$WM_PID" ] && kill -- "-$WM_PID" 2>/dev/null && sleep 0.2
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  [ -n "${CATCH_PID:-}" ] && end_process "$CATCH_PID"
+  [ -n "$GAME_PID" ] && end_process "$GAME_PID"
+  [ -n "$WM_PID" ] && end_group "$WM_PID"
+  [ -n "$XVFB_PID" ] && end_process "$XVFB_PID"
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -57,41 +100,68 @@ layout_index() {
   fail "no layout named \"$1\""
 }
 
-# point_at_layout <index> [pause]: with the popup menu open, goes down to
-# "Game", into it (waiting the pause, 0.2 s, for the submenu) and down to
-# that layout, ready for Return.
+# point_at_layout <index>: with the popup menu open, goes down to "Game",
+# into it (once its submenu is open) and down to that layout, ready for
+# Return.
 point_at_layout() {
   local keys=() k
   for ((k = 0; k < GAME_MENU_DOWNS; k++)); do keys+=(Down); done
   xdotool key "${keys[@]}" Right
-  sleep "${2:-0.2}"
-  for ((k = 0; k < $1; k++)); do xdotool key Down; done
-}
-
-start_xvfb() {
-  exec 3> "$WORK/display"
-  # -noreset: the server must not restart when the game exits, or the next
-  # start can find it refusing connections for a moment.
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-  XVFB_PID=$!
-  exec 3>&-
-  for _ in $(seq 400); do
-    [ -s "$WORK/display" ] && break
+  for _ in $(seq 100); do
+    [ "$(popups | wc -l)" -ge 2 ] && break
     sleep 0.05
   done
-  [ -s "$WORK/display" ] || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n1 "$WORK/display")"
+  [ "$(popups | wc -l)" -ge 2 ] || fail "the \"Game\" submenu did not open: menus $(popups | tr '\n' ';')"
+  keys=()
+  for ((k = 0; k < $1; k++)); do keys+=(Down); done
+  [ "$1" -eq 0 ] || xdotool key "${keys[@]}"
+}
+
+# The desktop's colour: one that no picture of the game has, so that every
+# pixel of the game's footprint differs from it.
+DESKTOP_COLOUR='#3b6e8f'
+
+# start_xvfb [WxHxD]: an Xvfb of our own, 1024x768x24 unless told, on the
+# desktop colour.  Its display number is one that no other server holds:
+# the server's listening sockets claim it (a number taken makes Xvfb exit at
+# once, and the next is tried), and it tells on -displayfd once it serves.  The numbers start at
+# a random place from :1000 up, not at :0 as a bare -displayfd would: sway's
+# XWayland finds a display among :0 to :32 only, which a suite's servers
+# would fill.
+# shellcheck disable=SC2120  # the size is optional
+start_xvfb() {
+  local size=${1:-1024x768x24} n=$((1000 + RANDOM % 9000))
+  for _ in $(seq 20); do
+    exec 3> "$WORK/display"
+    # -noreset: the server must not restart when the game exits, or the next
+    # start can find it refusing connections for a moment.
+    Xvfb ":$n" -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    exec 3>&-
+    for _ in $(seq 400); do
+      if [ -s "$WORK/display" ]; then
+        export DISPLAY=":$(head -n1 "$WORK/display")"
+        xsetroot -solid "$DESKTOP_COLOUR" || fail "xsetroot could not colour the desktop"
+        return 0
+      fi
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      sleep 0.05
+    done
+    kill -0 "$XVFB_PID" 2>/dev/null && fail "Xvfb :$n did not start in 20 s: $(tail -n 3 "$WORK/xvfb.log" | tr '\n' ' ')"
+    wait "$XVFB_PID" 2>/dev/null
+    XVFB_PID=
+    n=$((n + 1))
+  done
+  fail "Xvfb did not start: $(tail -n 3 "$WORK/xvfb.log" | tr '\n' ' ')"
 }
 
 # start_wm <name>: a window manager on our display, as players have one, in
 # a process group of its own: openbox; mutter (GNOME's, compositing, with
 # shadows); KWin on X11; xfwm4 without and with its compositor; i3 with the
-# least config a player writes; IceWM with its own defaults and taskbar;
-# ratpoison, which puts every window where it likes.
+# least config a player writes; IceWM with its own defaults and taskbar.
 start_wm() {
   WM=$1
-  # A window manager announces itself on the root window once it runs;
-  # ratpoison with its short list of supported hints.
+  # A window manager announces itself on the root window once it runs.
   local announce=_NET_SUPPORTING_WM_CHECK
   case $WM in
     none) return 0 ;;
@@ -104,9 +174,6 @@ start_wm() {
       printf 'font pango:monospace 8\nfloating_modifier Mod1\n' >"$WORK/i3.config"
       setsid i3 -c "$WORK/i3.config" >"$WORK/wm.log" 2>&1 & ;;
     icewm) setsid icewm >"$WORK/wm.log" 2>&1 & ;;
-    ratpoison)
-      announce=_NET_SUPPORTED
-      setsid ratpoison >"$WORK/wm.log" 2>&1 & ;;
     *) fail "unknown window manager $WM" ;;
   esac
   WM_PID=$!
@@ -117,19 +184,21 @@ start_wm() {
   fail "$WM did not start: $(tail -n 5 "$WORK/wm.log")"
 }
 
+# The game started; the desktop as it was before the first start is the
+# picture its footprint is judged against (desktop.png).
 start_game() {
+  [ -s "$WORK/desktop.png" ] || grab root desktop || fail "no screenshot of the desktop"
   "$VEXMO" "$@" >"$WORK/game.log" 2>&1 &
   GAME_PID=$!
 }
 
-# The game started and seen through its opening: the eight windows up, the
-# board shown solved with its marquee and then shuffled, the board's window
-# found (BOARD_*).  Where most play-throughs begin.  (A variable set on this
+# The game started and seen through its opening: its window up with the
+# board in it (find_board), the board shown solved with its marquee and
+# then shuffled.  Where most play-throughs begin.  (A variable set on this
 # call reaches every command of the wait as well, not only the game.)
 start_game_shuffled() {
   start_game "$@"
   catch_solved
-  wait_windows 8
   find_board
   wait_solved_then_mixed
 }
@@ -146,7 +215,8 @@ wait_game_exit() {
   GAME_PID=
 }
 
-# The game's mapped top-level windows, "id x y w h" per line, popups excluded.
+# The game's mapped top-level windows, "id x y w h" per line, popups
+# excluded: its one window, and the About box while it is open.
 windows() {
   "$X11PROBE" list "$GAME_PID" | awk '$6 == "managed" {print $1, $2, $3, $4, $5}' | sort
 }
@@ -164,45 +234,8 @@ wait_windows() {
   fail "expected $want windows, saw: $(windows | tr '\n' ';')"
 }
 
-# Finds the board window and the panel: the board is the window right above
-# the panel, 6 pixels apart and left-aligned.  Sets BOARD_* and PANEL_*;
-# waits for the windows to be laid out, which the first timer tick does.
-find_board() {
-  local list
-  for _ in $(seq 400); do
-    list=$(windows)
-    BOARD_ID=
-    board_below_panel "$list"
-    [ -n "$BOARD_ID" ] && return 0
-    sleep 0.05
-  done
-  fail "no board window among: $(echo "$list" | tr '\n' ';')"
-}
-
-board_below_panel() {
-  read -r BOARD_ID BOARD_X BOARD_Y BOARD_W BOARD_H PANEL_ID PANEL_X PANEL_Y PANEL_W PANEL_H < <(
-    echo "$1" | awk '{ id[NR]=$1; x[NR]=$2; y[NR]=$3; w[NR]=$4; h[NR]=$5 }
-      END { for (i = 1; i <= NR; i++) for (j = 1; j <= NR; j++)
-              if (i != j && x[i] == x[j] && y[j] == y[i] + h[i] + 6 && w[i] > 16 && h[i] > 10)
-                print id[i], x[i], y[i], w[i], h[i], id[j], x[j], y[j], w[j], h[j] }' | head -n1)
-}
-
-# A screenshot of the screen as the player sees it.  A compositing window
-# manager draws shadows over the windows' edges and shows the windows'
-# pictures a little late, so pictures compared pixel for pixel, and the
-# marquee that tells the game's state, come from the windows themselves
-# (WINDOW_PIXELS=1): the panel before and after the board, so that a board
-# taken between two panels that show the marquee was taken before the
-# shuffle began.  "shot <name> windows" leaves the screen out.
-shot() {
-  if [ "${WINDOW_PIXELS:-0}" = 1 ] && [ -n "${BOARD_ID:-}" ]; then
-    grab "$PANEL_ID" "$1.panel0"
-    grab "$BOARD_ID" "$1.board"
-    grab "$PANEL_ID" "$1.panel"
-    [ "${2:-}" = windows ] && return 0
-  fi
-  grab root "$1"
-}
+# A screenshot of the screen as the player sees it.
+shot() { grab root "$1"; }
 
 # grab <window id|root> <name>: the window's own pixels as a picture.
 grab() { "$X11PROBE" grab "$1" "$WORK/$2.png"; }
@@ -223,74 +256,15 @@ expect_same() {
   [ "$(differ "$1" "$2")" = 0 ]
 }
 
-# The board picture starts inside the window's 1-pixel border; the window is
-# exactly the picture's size, so the picture's last column and row are cut.
-board_x() { echo $((BOARD_X + 1 + $1)); }
-board_y() { echo $((BOARD_Y + 1 + $1)); }
-
-# crop_board <shot> <name> <x> <y> <w> <h>: a part of the board picture,
-# from the screenshot or from the board window's own pixels.
-crop_board() {
-  if [ "${WINDOW_PIXELS:-0}" = 1 ]; then
-    "$X11PROBE" crop "$WORK/$1.board.png" "$WORK/$2.png" $(($3 + 1)) $(($4 + 1)) "$5" "$6"
-  else
-    crop "$1" "$2" "$(board_x "$3")" "$(board_y "$4")" "$5" "$6"
-  fi
-}
-board_crop() { crop_board "$1" "$2" 0 0 $((BOARD_W - 2)) $((BOARD_H - 2)); }
-panel_crop() {
-  if [ "${WINDOW_PIXELS:-0}" = 1 ]; then
-    cp "$WORK/$1.panel.png" "$WORK/$2.png"
-  else
-    crop "$1" "$2" "$PANEL_X" "$PANEL_Y" "$PANEL_W" "$PANEL_H"
-  fi
-}
-
-# The visible part of board cell (col, row) in a screenshot.
-cell() { crop_board "$1" "$2" $(($3 * CELL_W)) $(($4 * CELL_H)) $((CELL_W - 2)) $((CELL_H - 2)); }
-
-# Pixels of the panel that belong to the marquee's red band.
-# A compositor shows a window's pictures a little later than the window
-# has them, so with WINDOW_PIXELS the panel's own pixels tell the game's
-# state; "marquee_pixels <shot> screen" counts what the screen shows.
-# -1 when the picture cannot be read: neither "shown" nor "gone".
+# Pixels of the panel that belong to the marquee's red band; -1 when the
+# picture cannot be read: neither "shown" nor "gone".
 red_pixels() { "$X11PROBE" red "$@" || echo -1; }
-marquee_pixels() {
-  if [ "${WINDOW_PIXELS:-0}" = 1 ] && [ "${2:-}" != screen ]; then
-    local before after
-    before=$(red_pixels "$WORK/$1.panel0.png")
-    after=$(red_pixels "$WORK/$1.panel.png")
-    echo $((before < after ? before : after))
-  else
-    red_pixels "$WORK/$1.png" "$PANEL_X" "$PANEL_Y" "$PANEL_W" "$PANEL_H"
-  fi
-}
+marquee_pixels() { red_pixels "$WORK/$1.png" "$PANEL_X" "$PANEL_Y" "$PANEL_W" "$PANEL_H"; }
 
 # Red, green and blue of a screen pixel.
 pixel() { "$X11PROBE" rgb "$WORK/$1.png" "$2" "$3"; }
 
 click() { xdotool mousemove "$1" "$2" click "${3:-1}"; }
-
-# strip_places <L> <T> <W> <H> <panel height> [scale]: "x y w h" of the six
-# strips the layout puts around a W x H board at (L, T), every distance
-# times the screen's scale.
-strip_places() {
-  local L=$1 T=$2 W=$3 H=$4 Ph=$5 s=${6:-1}
-  local R=$((L + W)) B=$((T + H + PANEL_GAP * s + Ph))
-  local side=$(((SIDE_GAP + SIDE_W) * s)) band=$(((BAND_GAP + BAND_H) * s))
-  printf '%s\n' \
-    "$((L - side)) $((T - band)) $((W + 2 * side)) $((BAND_H * s))" \
-    "$((L - side)) $((B + BAND_GAP * s)) $((W + 2 * side)) $((BAND_H * s))" \
-    "$((L - side)) $T $((SIDE_W * s)) $((B - T))" \
-    "$((R + SIDE_GAP * s)) $T $((SIDE_W * s)) $((B - T))" \
-    "$((L - 2 * side)) $((T - band)) $((SIDE_W * s)) $((B - T + 2 * band))" \
-    "$((R + side + SIDE_GAP * s)) $((T - band)) $((SIDE_W * s)) $((B - T + 2 * band))"
-}
-
-# strip_offset <n> <W> <H>: "dx dy" of strip n (0-5, in strip_places' order:
-# bands above and below, inner left and right, outer left and right) from
-# the top-left corner of a W x H board, the panel PANEL_H high.
-strip_offset() { strip_places 0 0 "$2" "$3" "${PANEL_H:-0}" | sed -n "$(($1 + 1))p" | cut -d' ' -f1,2; }
 
 # The solved board shows for two seconds only, which a loaded machine can
 # let pass while a test still looks at the windows: catch_solved, called
@@ -298,9 +272,7 @@ strip_offset() { strip_places 0 0 "$2" "$3" "${PANEL_H:-0}" | sed -n "$(($1 + 1)
 # it in the background and keep the "solved" shot of the moment it showed.
 CATCH_PID=
 catch_solved() {
-  local mode=screen
-  [ "${WINDOW_PIXELS:-0}" = 1 ] && mode=windows
-  "$X11PROBE" catch-solved 120 "$GAME_PID" "$mode" "$WORK/solved" &
+  "$X11PROBE" catch-solved 120 "$GAME_PID" "$WORK/solved" &
   CATCH_PID=$!
 }
 
@@ -316,34 +288,23 @@ wait_solved_then_mixed() {
     [ "$(marquee_pixels mixed)" -eq 0 ] && break
   done
   [ "$(marquee_pixels mixed)" -eq 0 ] || fail "the marquee still runs after the shuffle"
-  # Under a compositor the screen follows the windows' pictures: the panel
-  # on screen hides the marquee too, a little later than the panel itself
-  # (mutter may miss the last repaints of a quick run, which the game then
-  # shows anew).  mutter_screen_e2e.sh compares the board on screen.
-  if [ "${WINDOW_PIXELS:-0}" = 1 ]; then
-    local waited=0
-    while [ "$(marquee_pixels mixed screen)" -ne 0 ] && [ "$waited" -lt 30 ]; do
-      sleep 0.1
-      shot mixed
-      waited=$((waited + 1))
-    done
-    [ "$(marquee_pixels mixed screen)" -eq 0 ] ||
-      fail "$WM: the screen still shows the marquee $waited tries after the panel hid it"
-  fi
   # The shuffle shows a hundred passes one after the other: it is over once
   # the board has held still for two seconds and three looks (a loaded
   # machine can hold the game back for a second mid-shuffle).
-  local still_since=$SECONDS looks=1 deadline=$((SECONDS + 40)) board=mixed
-  [ "${WINDOW_PIXELS:-0}" = 1 ] && board=mixed.board
-  cp "$WORK/$board.png" "$WORK/still.png"
-  while { [ $((SECONDS - still_since)) -lt 3 ] || [ "$looks" -lt 3 ]; } && [ "$SECONDS" -lt "$deadline" ]; do
+  local still_since=$SECONDS looks=1 deadline=$((SECONDS + 40))
+  board_crop mixed still
+  while [ $((SECONDS - still_since)) -lt 3 ] || [ "$looks" -lt 3 ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the board still changes 40 s after the marquee went"
     sleep 0.1
     shot mixed
+    board_crop mixed now
     looks=$((looks + 1))
-    if [ "$(differ "$board" still)" -ne 0 ]; then
-      cp "$WORK/$board.png" "$WORK/still.png"
+    if [ "$(differ now still)" -ne 0 ]; then
+      cp "$WORK/now.png" "$WORK/still.png"
       still_since=$SECONDS
       looks=1
     fi
   done
 }
+
+. "$(dirname "${BASH_SOURCE[0]}")/areas_lib.sh"

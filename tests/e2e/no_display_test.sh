@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
 # Without a display the game cannot run: it says so in one line, with what
-# to do, and exits with status 1; the same when the X server it plays on
-# goes away.  Usage: no_display_test.sh <vexmo> <x11probe>
+# to do, and exits with status 1 (a crash, a hang, a toolkit's page of
+# warnings or another status fails).  The cases: no display at all, a
+# Wayland session whose socket no compositor serves (on a Wayland session
+# the game plays natively, so it is the compositor that must answer), X11
+# asked for on a Wayland session without XWayland, an X display no server
+# answers, and the X server going away in the middle of a game.
+# Usage: no_display_test.sh <vexmo> <x11probe>
 set -u
-vexmo=$1
-probe=$2
+VEXMO=$1
+X11PROBE=$2
+. "$(dirname "$0")/e2e_lib.sh"
 status=0
 
 report() {
@@ -17,17 +23,12 @@ report() {
   fi
 }
 
-# A desktop session has a runtime directory; without one the toolkit warns
-# about it at every start, which is not the game's to say.
-runtime=$(mktemp -d)
-trap 'rm -rf "$runtime"' EXIT
-
 # expect_one_line <what> <text in the line> <env settings...>
 expect_one_line() {
   local what=$1 wanted=$2
   shift 2
   local out rc
-  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" "$@" "$vexmo" 2>&1)
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$VEXMO" 2>&1)
   rc=$?
   local ok=0
   [ "$rc" -eq 1 ] && [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] && [[ $out == *"$wanted"* ]] && ok=1
@@ -43,40 +44,34 @@ free_display() {
 }
 
 # The way to play anyway starts the game as it was started, here by its path.
-expect_one_line "no display at all" "xvfb-run -s '-screen 0 1024x768x24' $vexmo"
-expect_one_line "a Wayland session without XWayland" "no XWayland" WAYLAND_DISPLAY=wayland-0
+expect_one_line "no display at all" "xvfb-run -s '-screen 0 1024x768x24' $VEXMO"
+# The runtime folder is this test's own: nothing serves a socket in it.
+expect_one_line "a Wayland session whose compositor does not answer" \
+  "no Wayland compositor answers at $XDG_RUNTIME_DIR/wayland-0" WAYLAND_DISPLAY=wayland-0
+expect_one_line "X11 asked for on a Wayland session without XWayland" "no XWayland" \
+  WAYLAND_DISPLAY=wayland-0 QT_QPA_PLATFORM=xcb
 unreachable=$(free_display)
 expect_one_line "a display that no server answers ($unreachable)" "cannot open display $unreachable" \
   DISPLAY="$unreachable"
 
-# The X server goes away in the middle of a game.
-work=$(mktemp -d)
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-display=":$(head -n1 "$work/display")"
-env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" DISPLAY="$display" \
-  "$vexmo" >"$work/game.log" 2>&1 &
-game=$!
-for _ in $(seq 200); do
-  [ "$(DISPLAY=$display "$probe" list "$game" 2>/dev/null | wc -l)" -ge 8 ] && break
-  sleep 0.05
-done
-sleep 0.5
-kill "$xvfb"
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.05; done
-if kill -0 "$game" 2>/dev/null; then
-  kill "$game"
-  report "the X server goes away" 0 "still running" "$(cat "$work/game.log")"
+# The X server goes away in the middle of a game: once the board is up.
+start_xvfb 800x600x24
+display=$DISPLAY
+start_game
+find_board
+end_process "$XVFB_PID"
+XVFB_PID=
+for _ in $(seq 100); do alive "$GAME_PID" || break; sleep 0.05; done
+if alive "$GAME_PID"; then
+  end_process "$GAME_PID"
+  report "the X server goes away" 0 "still running" "$(cat "$WORK/game.log")"
 else
-  wait "$game"
+  wait "$GAME_PID"
   rc=$?
-  out=$(cat "$work/game.log")
+  out=$(cat "$WORK/game.log")
   ok=0
   [ "$rc" -eq 1 ] && [ "$(printf '%s\n' "$out" | wc -l)" -eq 1 ] && [[ $out == *"X server of display $display went away"* ]] && ok=1
   report "the X server goes away" "$ok" "$rc" "$out"
 fi
-rm -rf "$work"
+GAME_PID=
 exit $status

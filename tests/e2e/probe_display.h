@@ -12,6 +12,11 @@ double NowMs();
 // A wrapper (dbus-run-session, a shell) may own the game: its children count.
 bool IsSelfOrDescendant(pid_t pid, pid_t ancestor);
 
+// A rectangle: a part of a window, or of the screen.
+struct CRegion {
+    int x, y, w, h;
+};
+
 struct CWindowInfo {
     Window id;
     int x, y, w, h;  // x and y on the screen

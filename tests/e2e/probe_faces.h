@@ -5,10 +5,6 @@
 
 #include <vector>
 
-struct CRegion {
-    int x, y, w, h;
-};
-
 // Tiles 1 and 2 of the solved board, left of their numbers and below their
 // highlights; the board's 1-pixel border still leaves both on the faces.
 std::vector<CRegion> DefaultFaceRegions();

@@ -1,5 +1,7 @@
 #include "probe_launch.h"
 
+#include "probe_areas.h"
+
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -55,13 +57,16 @@ public:
 
     pid_t ClientPid() const { return m_clientPid; }
 
-    // The program's largest mapped window: the board, which dwarfs the
-    // panel and the strips. Looked up again only after the windows changed,
-    // so polling the board costs the server one request per grab.
-    Window LargestWindow()
+    // The program's largest mapped window (the game's one window, not its
+    // About box), and in it the largest area, which is the board: where the
+    // faces are looked for.  Looked up again only after the windows
+    // changed, so polling the board costs the server one request per grab.
+    Window LargestWindow(CRegion& board)
     {
-        if (!m_bLayoutChanged)
+        if (!m_bLayoutChanged) {
+            board = m_board;
             return m_largest;
+        }
         m_bLayoutChanged = false;
         m_largest = 0;
         long bestArea = -1;
@@ -70,8 +75,14 @@ public:
             if (m_probe.Geometry(w, info) && long(info.w) * info.h > bestArea) {
                 m_largest = w;
                 bestArea = long(info.w) * info.h;
+                m_board = {0, 0, info.w, info.h};
+                if (LargestArea(m_probe, w, m_board)) {
+                    m_board.x -= info.x;
+                    m_board.y -= info.y;
+                }
             }
         }
+        board = m_board;
         return m_largest;
     }
 
@@ -105,6 +116,7 @@ private:
     std::map<Window, double> m_mapTimes;
     std::set<Window> m_mapped;
     Window m_largest = 0;
+    CRegion m_board = {0, 0, 0, 0}; // in m_largest
     bool m_bLayoutChanged = false;
 };
 
@@ -200,8 +212,14 @@ CStartUp WatchStartUp(CProbe& probe, pid_t pid, double t0, const CLaunchOptions&
         // still maps its windows would slow the start being timed.
         if (opt.bWantFaces && mapped >= opt.nWindows && NowMs() - lastGrab >= kGrabPeriodMs) {
             lastGrab = NowMs();
-            result.board = watch.LargestWindow();
-            if (result.board && RegionsShowFaces(probe, result.board, opt.regions))
+            CRegion board;
+            result.board = watch.LargestWindow(board);
+            std::vector<CRegion> regions = opt.regions;
+            for (CRegion& r : regions) {
+                r.x += board.x;
+                r.y += board.y;
+            }
+            if (result.board && RegionsShowFaces(probe, result.board, regions))
                 result.facesMs = NowMs() - t0;
         }
         if (result.IsComplete(opt.bWantFaces))

@@ -1,5 +1,7 @@
 #include "probe_picture.h"
 
+#include "probe_areas.h"
+
 #include <X11/Xutil.h>
 #include <png.h>
 
@@ -169,37 +171,13 @@ void PrintCells(const CPicture& pic, int cols, int rows)
         }
 }
 
-// The board and the panel among the game's windows: the panel stands right
-// under the board, left-aligned, 6 pixels apart (12 on a 2x screen).  A
-// window manager that widens the strips (i3, to 75 x 50) can make the inner
-// left strip and the bottom bar stand so too; the board is the larger.
-bool FindBoardAndPanel(const CProbe& probe, pid_t pid, Window& board, Window& panel)
-{
-    std::vector<CWindowInfo> all = probe.ListWindows(pid);
-    long largest = 0;
-    for (const CWindowInfo& b : all)
-        for (const CWindowInfo& p : all) {
-            const int gap = p.y - (b.y + b.h);
-            const long area = static_cast<long>(b.w) * b.h;
-            if (&b != &p && !b.overrideRedirect && !p.overrideRedirect && b.x == p.x &&
-                (gap == 6 || gap == 12) && b.w > 16 && b.h > 10 && area > largest) {
-                board = b.id;
-                panel = p.id;
-                largest = area;
-            }
-        }
-    return largest > 0;
-}
-
-// catch-solved SECONDS PID screen|windows OUT
-// Looks at the game of PID over and over until its panel shows at least 21
-// pixels of the marquee's red, then writes what it saw and exits 0: the
-// screen as OUT.png, or (windows) the panel's, the board's and again the
-// panel's own pixels as OUT.panel0.png, OUT.board.png and OUT.panel.png,
-// the panel red in both.  1 when the time is up.  The game shows its solved
-// board for two seconds only, which a loaded machine lets pass between two
-// looks by processes started one after the other: this one looks from the
-// moment the game starts.
+// catch-solved SECONDS PID OUT
+// Looks at the screen over and over until the panel of PID's game shows at
+// least 21 pixels of the marquee's red, then writes that screen as OUT.png
+// and exits 0; 1 when the time is up.  The game shows its solved board for
+// two seconds only, which a loaded machine lets pass between two looks by
+// processes started one after the other: this one looks from the moment
+// the game starts.
 int CatchSolved(char** argv)
 {
     CProbe probe;
@@ -207,29 +185,14 @@ int CatchSolved(char** argv)
         return 1;
     const double deadline = NowMs() + std::atof(argv[2]) * 1000;
     const pid_t pid = std::atoi(argv[3]);
-    const bool windows = std::strcmp(argv[4], "windows") == 0;
-    const std::string out = argv[5];
+    const std::string out = argv[4];
     const long kMinimum = 21;
     do {
-        Window board = 0, panel = 0;
-        CWindowInfo where;
-        if (FindBoardAndPanel(probe, pid, board, panel) && probe.Geometry(panel, where)) {
-            CPicture first, second, third, part;
-            if (!windows) {
-                if (GrabWindow(probe, probe.Root(), first) &&
-                    Crop(first, where.x, where.y, where.w, where.h, part) &&
-                    RedPixels(part) >= kMinimum)
-                    return Save((out + ".png").c_str(), first) ? 0 : 1;
-            } else if (GrabWindow(probe, panel, first) && GrabWindow(probe, board, second) &&
-                       GrabWindow(probe, panel, third) && RedPixels(first) >= kMinimum &&
-                       RedPixels(third) >= kMinimum) {
-                return Save((out + ".panel0.png").c_str(), first) &&
-                               Save((out + ".board.png").c_str(), second) &&
-                               Save((out + ".panel.png").c_str(), third)
-                           ? 0
-                           : 1;
-            }
-        }
+        CRegion board, panel;
+        CPicture screen, part;
+        if (FindGameWindow(probe, pid, board, panel) && GrabWindow(probe, probe.Root(), screen) &&
+            Crop(screen, panel.x, panel.y, panel.w, panel.h, part) && RedPixels(part) >= kMinimum)
+            return Save((out + ".png").c_str(), screen) ? 0 : 1;
         usleep(20000);
     } while (NowMs() < deadline);
     return 1;
@@ -242,7 +205,7 @@ int RunPictureCommand(int argc, char** argv)
     const std::string cmd = argv[1];
     auto num = [argv](int i) { return std::atoi(argv[i]); };
     CPicture a, b;
-    if (cmd == "catch-solved" && argc == 6)
+    if (cmd == "catch-solved" && argc == 5)
         return CatchSolved(argv);
     if (cmd == "grab" && argc == 4)
         return Grab(argv[2], argv[3]);

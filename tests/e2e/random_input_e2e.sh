@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Random input to the real game under a window manager: clicks on the board,
-# strip drags (some past a screen edge and back), the menu dismissed or used
-# for Mix, a layout or About, and keys.  Every few events the game must be
-# alive with its eight windows, the board the size of the current layout and
-# the cluster whole around it; at the end resident memory must be flat and a
-# close request must end the game with status 0.
+# strip drags, slow or flicked (some past a screen edge and back), the menu
+# dismissed or used for Mix, a layout or About, and keys.  A drag must move
+# the game by exactly the pointer's way; every few events the game must be
+# alive with its one window and no menu left open, the board the size of
+# the current layout and the game's footprint on the screen exactly the
+# eight areas around it (a lost drag step, a strip or picture left behind, a
+# crash or a hang fails); at the end resident memory must be flat (a leak
+# per menu, Mix, About box or layout fails; under AddressSanitizer, which
+# holds freed memory back, the test says so and ends skipped) and a close
+# request must end the game with status 0.
 #
 # Seeded and replayable: the same seed every run unless VEXMO_E2E_SEED (or
 # VEXMO_TEST_SEED, for every seeded test at once) gives another; the seed and
@@ -13,21 +18,11 @@
 # run sends the same sequence whatever the game does and however busy the
 # machine is; VEXMO_E2E_LOG names a file that receives the list of events
 # sent.
-# Usage: random_input_e2e.sh <vexmo> <x11probe> [openbox|mutter|none]
+# Usage: random_input_e2e.sh <vexmo> <x11probe> [openbox|none]
 set -u
 VEXMO=$1
-PROBE=$2
-# One look at the game's windows takes a good part of a second on a busy
-# machine, and a check asks about each window; a snapshot answers those
-# questions from a single look.  Polls and waits clear it first.
-X11PROBE=cached_probe
-PROBE_CACHE=
-cached_probe() {
-  if [ "$1" = list ] && [ -n "$PROBE_CACHE" ]; then echo "$PROBE_CACHE"; else "$PROBE" "$@"; fi
-}
-snapshot() { PROBE_CACHE=$("$PROBE" list "$GAME_PID"); }
+X11PROBE=$2
 . "$(dirname "$0")/e2e_lib.sh"
-. "$(dirname "$0")/wm_checks.sh"
 
 SEED=${VEXMO_E2E_SEED:-${VEXMO_TEST_SEED:-19}}
 EVENTS=${VEXMO_E2E_EVENTS:-40}
@@ -95,12 +90,9 @@ fail() {
   lib_fail "$@"
 }
 
-alive() { [ -d "/proc/$GAME_PID" ] && ! grep -q '^State:.*Z' "/proc/$GAME_PID/status"; }
-
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$GAME_PID/status"; }
 
 wait_popup() {  # wait_popup yes|no <tenths of a second>
-  PROBE_CACHE=
   for _ in $(seq "$2"); do
     if [ "$1" = yes ]; then [ -n "$(popups)" ] && return 0
     else [ -z "$(popups)" ] && return 0; fi
@@ -110,7 +102,10 @@ wait_popup() {  # wait_popup yes|no <tenths of a second>
 }
 
 # The board's rectangle as it stands now.
-board_rect() { read -r BX BY BW BH <<<"$(geometry_of "$BOARD_ID")"; }
+board_rect() {
+  board_moved
+  BX=$BOARD_X BY=$BOARD_Y BW=$BOARD_W BH=$BOARD_H
+}
 
 # A point on the visible part of the board, from two random numbers.
 board_point() {
@@ -122,37 +117,39 @@ board_point() {
 clamp_x() { local v=$1; [ "$v" -lt 0 ] && v=0; [ "$v" -ge "$SCREEN_W" ] && v=$((SCREEN_W - 1)); echo "$v"; }
 clamp_y() { local v=$1; [ "$v" -lt 0 ] && v=0; [ "$v" -ge "$SCREEN_H" ] && v=$((SCREEN_H - 1)); echo "$v"; }
 
-# Press at (x, y), move there plus (dx, dy) in three steps, release.
+# drag_from <x> <y> <dx> <dy> <pace>: press at (x, y), move there plus
+# (dx, dy) in three steps, release; a flick with no pause at all when the
+# pace is even, a slow drag with pauses otherwise.
 drag_from() {
-  local x=$1 y=$2 dx=$3 dy=$4 step
-  xdotool mousemove "$x" "$y" mousedown 1
+  local x=$1 y=$2 dx=$3 dy=$4 step args=()
   for step in 1 2 3; do
-    xdotool mousemove $((x + dx * step / 3)) $((y + dy * step / 3))
-    sleep 0.04
+    args+=(mousemove $((x + dx * step / 3)) $((y + dy * step / 3)))
+    [ $(($5 % 2)) -eq 0 ] || args+=(sleep 0.04)
   done
-  sleep 0.1
-  xdotool mouseup 1
+  xdotool mousemove "$x" "$y" mousedown 1 "${args[@]}" mouseup 1
+  [ $(($5 % 2)) -eq 0 ] && DRAG_KIND=flick || DRAG_KIND="slow drag"
 }
 
-# A point on the visible part of a strip: along it from a random number,
-# across it in its middle.  Empty when none of it is on the screen.
+# A point on the visible part of strip n: along it from a random number,
+# across it in its middle.  False when none of it is on the screen.
 strip_point() {
-  local x y w h x0 x1 y0 y1
-  read -r x y w h <<<"$(geometry_of "$1")"
-  x0=$((x < 0 ? 0 : x)); y0=$((y < 0 ? 0 : y))
-  x1=$((x + w > SCREEN_W ? SCREEN_W : x + w)); y1=$((y + h > SCREEN_H ? SCREEN_H : y + h))
-  SPX=; SPY=
-  [ "$x1" -gt "$x0" ] && [ "$y1" -gt "$y0" ] || return 1
-  if [ "$w" -gt "$h" ]; then
-    SPX=$((x0 + $2 % (x1 - x0))); SPY=$(((y0 + y1) / 2))
-  else
-    SPX=$(((x0 + x1) / 2)); SPY=$((y0 + $2 % (y1 - y0)))
-  fi
+  SPX= SPY=
+  board_moved
+  # shellcheck disable=SC2046
+  read -r SPX SPY <<<"$(on_screen_point $(strip_rect "$1") "$2")"
+  [ -n "$SPX" ]
+}
+
+# expect_moved_by <x y before> <dx> <dy> <what>: the game's window stands
+# where the drag put it.
+expect_moved_by() {
+  local x y
+  read -r x y _ <<<"$1"
+  wait_window_at $((x + $2)) $((y + $3)) "$4"
 }
 
 # Opens the menu with a right click on the board.
 open_menu() {
-  snapshot
   board_rect
   board_point "$1" "$2"
   click "$PX" "$PY" 3
@@ -163,7 +160,6 @@ open_menu() {
 # the solved board, the shuffle's animation) and holds back input meanwhile;
 # it answers again once a right click opens the menu.
 await_game() {
-  snapshot
   board_rect
   board_point 7 11
   click "$PX" "$PY" 3
@@ -174,7 +170,7 @@ await_game() {
 
 select_layout() {
   open_menu "$1" "$2"
-  point_at_layout "$3" 0.1
+  point_at_layout "$3"
   xdotool key Return
   CUR=$3
   await_game "selecting \"${NAMES[$3]}\""
@@ -184,8 +180,10 @@ select_layout() {
 # apart by colour: tiles are bright pink to brown cushions, walls a light
 # grey, and holes show the background texture, darker or of another hue.
 slidable_cells() {
-  "$PROBE" grab "$BOARD_ID" "$WORK/board.png" 2>/dev/null || return 0
-  "$PROBE" cells "$WORK/board.png" "${COLS[CUR]}" "${ROWS[CUR]}" 2>/dev/null |
+  shot cells_shot
+  board_moved
+  board_crop cells_shot board 2>/dev/null || return 0
+  "$X11PROBE" cells "$WORK/board.png" "${COLS[CUR]}" "${ROWS[CUR]}" 2>/dev/null |
     awk -v C="${COLS[CUR]}" -v R="${ROWS[CUR]}" '
       { c = $1; r = $2; v[1] = $3; v[2] = $4; v[3] = $5
         tile[c, r] = v[1] >= 115 && v[1] - v[2] >= 25
@@ -199,35 +197,16 @@ slidable_cells() {
 
 # The checks after every few events.
 check() {
-  local what=$1 ids w h held=
-  snapshot
-  alive || { wait "$GAME_PID"; fail "the game ended (status $?) after $what"; }
-  ids=$(windows | cut -d' ' -f1 | tr '\n' ' ')
-  [ "$ids" = "$START_IDS" ] || fail "after $what the game's windows are: $(windows | tr '\n' ';') (at start: $START_IDS)"
+  local what=$1
+  alive "$GAME_PID" || { wait "$GAME_PID"; fail "the game ended (status $?) after $what"; }
+  [ "$(windows | cut -d' ' -f1)" = "$WIN_ID" ] ||
+    fail "after $what the game's windows are: $(windows | tr '\n' ';') (at start: $WIN_ID)"
   [ -z "$(popups)" ] || fail "a menu is still open after $what: $(popups | tr '\n' ';')"
-  read -r _ _ w h <<<"$(geometry_of "$BOARD_ID")"
-  [ "$w $h" = "$((COLS[CUR] * CELL_W)) $((ROWS[CUR] * CELL_H))" ] ||
-    fail "after $what the board is ${w}x$h, \"${NAMES[CUR]}\" is $((COLS[CUR] * CELL_W))x$((ROWS[CUR] * CELL_H))"
-  # The window manager may still be placing windows a moment after a release.
-  for _ in $(seq 10); do
-    held=$(expect_cluster_whole "after $what" 2>/dev/null) && break
-    sleep 0.1
-    snapshot
-  done
-  [ -n "$held" ] || { expect_cluster_whole "after $what" >/dev/null || fail "(the cluster, above)"; }
+  find_board
+  [ "$BOARD_W $BOARD_H" = "$((COLS[CUR] * CELL_W)) $((ROWS[CUR] * CELL_H))" ] ||
+    fail "after $what the board is ${BOARD_W}x$BOARD_H, \"${NAMES[CUR]}\" is $((COLS[CUR] * CELL_W))x$((ROWS[CUR] * CELL_H))"
+  expect_footprint "after $what"
   CHECKS=$((CHECKS + 1))
-}
-
-# Waits (3 s at most) until two looks at the windows 0.3 s apart agree.
-wait_still() {
-  local last now
-  last=$("$PROBE" list "$GAME_PID")
-  for _ in $(seq 10); do
-    sleep 0.3
-    now=$("$PROBE" list "$GAME_PID")
-    [ "$now" = "$last" ] && return 0
-    last=$now
-  done
 }
 
 # ---- the events ------------------------------------------------------------------
@@ -240,7 +219,6 @@ ev_slide() {
   board_rect
   PX=$((BX + 1 + c * CELL_W + 3 + $2 % (CELL_W - 6))); PY=$((BY + 1 + r * CELL_H + 3 + $3 % (CELL_H - 6)))
   click "$(clamp_x $PX)" "$(clamp_y $PY)"
-  sleep 0.15
   log "slide: tile ($c, $r) of $n next to a hole, at $PX,$PY"
 }
 
@@ -248,32 +226,29 @@ ev_click() {
   board_rect
   board_point "$2" "$3"
   click "$PX" "$PY"
-  sleep 0.15
   log "click on the board at $PX,$PY"
 }
 
-pick_strip() { strip_ids | sed -n "$(($1 % 6 + 1))p"; }
-
 ev_strip_click() {
-  local s
-  s=$(pick_strip "$1")
+  local s=$(($1 % 6))
   strip_point "$s" "$2" || { log "strip click: strip $s off the screen"; return; }
   click "$SPX" "$SPY"
-  sleep 0.1
   log "click on strip $s at $SPX,$SPY"
 }
 
-# A small drag, drawn towards the middle of the screen so the game stays on it.
+# A small drag, drawn towards the middle of the screen so the game stays on
+# it: the game moves by exactly the pointer's way.
 ev_drag() {
-  local s dx dy
-  s=$(pick_strip "$1")
+  local s=$(($1 % 6)) dx dy before
   strip_point "$s" "$2" || { log "drag: strip $s off the screen"; return; }
   board_rect
   dx=$(($3 % 81 - 40 + (SCREEN_W / 2 - BX - BW / 2) / 6))
   dy=$(($4 % 81 - 40 + (SCREEN_H / 2 - BY - BH / 2) / 6))
   dx=$(($(clamp_x $((SPX + dx))) - SPX)); dy=$(($(clamp_y $((SPY + dy))) - SPY))
-  drag_from "$SPX" "$SPY" "$dx" "$dy"
-  log "drag strip $s from $SPX,$SPY by ($dx, $dy)"
+  before=$(game_window)
+  drag_from "$SPX" "$SPY" "$dx" "$dy" "$5"
+  log "$DRAG_KIND of strip $s from $SPX,$SPY by ($dx, $dy)"
+  expect_moved_by "$before" "$dx" "$dy" "a $DRAG_KIND of strip $s from $SPX,$SPY by ($dx, $dy) from $before"
 }
 
 # Pushes the game past one screen edge so that strips (and maybe the panel)
@@ -284,41 +259,29 @@ ev_drag() {
 # way (to where it was, unless the window manager held the board), and
 # whole.
 ev_edge_drag() {
-  local edge s dx=0 dy=0 before pushed vw vh
+  local edge s dx=0 dy=0 before vw vh
   board_rect
-  before="$BX $BY"
   edge=$(($1 % 4))
   # How much of the board stays on the screen.
   vw=$((BW / 3 + $2 % (BW * 2 / 3 - 10))); vh=$((BH / 3 + $2 % (BH * 2 / 3 - 10)))
   case $edge in
-    0) s=$(strip_at $(strip_offset 5 "$BW" "$BH")); dx=$((vw - BX - BW)) ;;    # left
-    1) s=$(strip_at $(strip_offset 4 "$BW" "$BH")); dx=$((SCREEN_W - vw - BX)) ;; # right
-    2) s=$(strip_at $(strip_offset 1 "$BW" "$BH")); dy=$((vh - BY - BH)) ;;    # top
-    3) s=$(strip_at $(strip_offset 0 "$BW" "$BH")); dy=$((SCREEN_H - vh - BY)) ;; # bottom
+    0) s=5; dx=$((vw - BX - BW)) ;;            # left, by the outer right strip
+    1) s=4; dx=$((SCREEN_W - vw - BX)) ;;      # right, by the outer left strip
+    2) s=1; dy=$((vh - BY - BH)) ;;            # up, by the bottom bar
+    3) s=0; dy=$((SCREEN_H - vh - BY)) ;;      # down, by the top bar
   esac
-  # A strip whose place is off the screen may be held back there.
-  [ -n "$s" ] || { log "edge drag $edge: the strip to press is not at its place"; return; }
   strip_point "$s" "$3" || { log "edge drag: strip $s off the screen"; return; }
   dx=$(($(clamp_x $((SPX + dx))) - SPX)); dy=$(($(clamp_y $((SPY + dy))) - SPY))
-  drag_from "$SPX" "$SPY" "$dx" "$dy"
-  log "edge drag strip $s from $SPX,$SPY by ($dx, $dy) past edge $edge"
-  # The window manager may hold a window back a moment after it let it go
-  # there, and the game then forms the cluster around it: the way back is
-  # measured, and its strip found, once the windows stand still.
-  wait_still
+  before=$(game_window)
+  drag_from "$SPX" "$SPY" "$dx" "$dy" "$4"
+  log "edge $DRAG_KIND of strip $s from $SPX,$SPY by ($dx, $dy) past edge $edge"
+  expect_moved_by "$before" "$dx" "$dy" "a $DRAG_KIND of strip $s from $SPX,$SPY by ($dx, $dy) past edge $edge"
   check "a drag past a screen edge"
-  board_rect
-  pushed="$BX $BY"
-  # Mutter holds back a board that openbox lets go; the cluster then stands
-  # around the board where it is held.
-  [ "$pushed" = "$((${before% *} + dx)) $((${before#* } + dy))" ] || log "the board was held at $pushed"
   strip_point "$s" "$3" || fail "the dragged strip $s is off the screen after its drag"
-  drag_from "$SPX" "$SPY" $((-dx)) $((-dy))
-  log "edge drag back strip $s from $SPX,$SPY by ($((-dx)), $((-dy)))"
+  drag_from "$SPX" "$SPY" $((-dx)) $((-dy)) "$4"
+  log "edge $DRAG_KIND back of strip $s from $SPX,$SPY by ($((-dx)), $((-dy)))"
+  wait_window_at "${before%% *}" "$(cut -d' ' -f2 <<<"$before")" "the $DRAG_KIND back by ($((-dx)), $((-dy))) from past edge $edge"
   check "a drag back from a screen edge"
-  board_rect
-  [ "$BX $BY" = "$((${pushed% *} - dx)) $((${pushed#* } - dy))" ] ||
-    fail "the drag back by ($((-dx)), $((-dy))) moved the board from $pushed to $BX $BY (from $before before the drag out)"
 }
 
 ev_menu_dismiss() {
@@ -353,9 +316,8 @@ ev_about() {
   local about ax ay aw ah x y b
   open_menu "$1" "$2"
   xdotool key Down Return
-  PROBE_CACHE=
   for _ in $(seq 50); do
-    about=$(windows | grep -v -w -F -e "$(tr ' ' '\n' <<<"$START_IDS" | grep .)" | head -n1)
+    about=$(windows | grep -v "^$WIN_ID " | head -n1)
     [ -n "$about" ] && break
     sleep 0.1
   done
@@ -368,9 +330,8 @@ ev_about() {
   sleep 0.2
   click "$x" "$y" "$b"
   log "menu at $PX,$PY: About, box $aw x $ah at $ax,$ay closed by button $b at $x,$y"
-  PROBE_CACHE=
   for _ in $(seq 30); do
-    [ "$(windows | wc -l)" -eq 8 ] && return 0
+    [ "$(windows | wc -l)" -eq 1 ] && return 0
     sleep 0.1
   done
   fail "the About box is still open after a click in it: $(windows | tr '\n' ';')"
@@ -378,13 +339,12 @@ ev_about() {
 
 ev_escape() {
   xdotool key Escape
-  sleep 0.1
-  log "Escape to $(focused_window)"
+  log "Escape to $(printf '0x%x' "$(xdotool getwindowfocus 2>/dev/null || echo 0)")"
 }
 
 # The keyboard's way to the menu: Shift+F10 on the board, then Escape.
 ev_shift_f10() {
-  timeout 5 xdotool windowfocus --sync "$BOARD_ID" 2>/dev/null
+  timeout 5 xdotool windowfocus --sync "$WIN_ID" 2>/dev/null
   xdotool key shift+F10
   wait_popup yes 30 || fail "Shift+F10 on the board opened no menu"
   log "Shift+F10: menu at $(popups | head -n1 | cut -d' ' -f2,3), dismissed by Escape"
@@ -396,9 +356,7 @@ ev_shift_f10() {
 start_xvfb
 start_wm "${3:-openbox}"
 start_game
-wait_windows 8
 find_board
-START_IDS=$(windows | cut -d' ' -f1 | tr '\n' ' ')
 await_game "start-up"
 CHECKS=0
 check "start-up"
@@ -409,7 +367,6 @@ WARMUP=10
 RSS_WARM=
 for ((N = 1; N <= EVENTS; N++)); do
   kind=${SEQ[N - 1]}
-  snapshot
   # shellcheck disable=SC2086
   "ev_$kind" ${RND[N - 1]}
   COUNT[$kind]=$((${COUNT[$kind]:-0} + 1))
@@ -425,13 +382,20 @@ for ((N = 1; N <= EVENTS; N++)); do
   fi
 done
 N=$((N - 1))
+# A shell error in an event abandons the loop rather than the test.
+[ "$N" -eq "$EVENTS" ] || fail "the run stopped after event $N of $EVENTS"
 check "the last event"
 
-if grep -q libasan "/proc/$GAME_PID/maps"; then
-  # AddressSanitizer holds freed memory back for a while, so resident memory
-  # grows whatever the game does; LeakSanitizer looks for leaks at the exit.
-  pass "memory: left to LeakSanitizer at the exit"
-elif [ -n "$RSS_WARM" ]; then
+# AddressSanitizer holds freed memory back for a while, so resident memory
+# grows whatever the game does; LeakSanitizer looks for leaks at the exit.
+# Without a measurement the test ends skipped, not passed.
+NO_MEMORY=
+# (The runtime is linked into the program by clang, loaded as libasan by
+# gcc: either way the program names __asan_init.)
+grep -qa -m1 __asan_init "/proc/$GAME_PID/exe" &&
+  NO_MEMORY="resident memory is not measured under AddressSanitizer, which holds freed memory back"
+[ -n "$RSS_WARM" ] || NO_MEMORY="resident memory is not measured in a run of fewer than $WARMUP events"
+if [ -z "$NO_MEMORY" ]; then
   log "memory sample: Game > \"${NAMES[BIG]}\""
   select_layout 5 5 "$BIG"
   check "the last layout selection"
@@ -444,10 +408,13 @@ fi
 summary=$(for k in "${!COUNT[@]}"; do echo "$k ${COUNT[$k]}"; done | sort | tr '\n' ',' | sed 's/,$//; s/,/, /g')
 pass "$N random events under $WM, checked $CHECKS times: $summary"
 
-target=$(windows | cut -d' ' -f1 | sed -n "$((SEED % 8 + 1))p")
-"$X11PROBE" close "$target"
+"$X11PROBE" close "$WIN_ID"
 wait_game_exit
-[ "$GAME_STATUS" -eq 0 ] || fail "a close request to $target ended the game with status $GAME_STATUS"
-pass "a close request to window $target ends the game with status 0"
+[ "$GAME_STATUS" -eq 0 ] || fail "a close request ended the game with status $GAME_STATUS"
+pass "a close request ends the game with status 0"
 [ -n "${VEXMO_E2E_LOG:-}" ] && cp "$LOG" "$VEXMO_E2E_LOG"
 echo "$REPLAY"
+if [ -n "$NO_MEMORY" ]; then
+  echo "SKIP: $NO_MEMORY"
+  exit 77
+fi

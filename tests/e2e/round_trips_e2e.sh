@@ -1,41 +1,51 @@
 #!/usr/bin/env bash
-# How often the game waits for the X server while the pointer moves: 200
-# moves over the board and a 100-step strip drag, counted by a preloaded
-# library, must stay within 10 and 150 replies; and the cluster must stay
-# whole after the drag.
-# Usage: round_trips_e2e.sh <vexmo> <x11probe> <reply_counter.so>
+# How often the game waits for the X server while the pointer moves, counted
+# by a preloaded library.  "hover": 200 moves over the board wait for no
+# reply at all (a query of the server per move fails).  "drag": a 100-step
+# strip drag, a step every 10 ms as a mouse sends them, waits for at most
+# one reply per step, press and release included (a drag that waits for the
+# server several times a step, and so lags behind the hand on a slow
+# display, fails), and ends with the game where the pointer put it, its
+# footprint whole.
+# Usage: round_trips_e2e.sh <vexmo> <x11probe> <reply_counter.so> hover|drag
 set -u
 VEXMO=$1
 X11PROBE=$2
 COUNTER=$3
+WHAT=$4
 . "$(dirname "$0")/e2e_lib.sh"
-. "$(dirname "$0")/wm_checks.sh"
 . "$(dirname "$0")/pointer_lib.sh"
 
 start_xvfb
 export REPLY_COUNT_FILE=$WORK/replies
-LD_PRELOAD=$COUNTER start_game
-catch_solved
-wait_windows 8
-find_board
-wait_solved_then_mixed
+LD_PRELOAD=$COUNTER start_game_shuffled
 
-before=$(replies_waited)
-hover_moves 200
-hovered=$(( $(replies_waited) - before ))
-[ "$hovered" -le 10 ] || fail "200 pointer moves over the board waited for $hovered replies"
-pass "200 pointer moves over the board wait for $hovered replies"
-
-strip=$(strip_at $(strip_offset 4 "$BOARD_W" "$BOARD_H"))
-[ -n "$strip" ] || fail "no outer left strip"
-read -r x0 y0 _ _ <<<"$(geometry_of "$BOARD_ID")"
-before=$(replies_waited)
-press_strip "$strip"
-steps 100 2 1
-wait_board_at $((x0 + 200)) $((y0 + 100))
-xdotool mouseup 1
-dragged=$(( $(replies_waited) - before ))
-[ "$dragged" -le 150 ] || fail "a 100-step strip drag waited for $dragged replies"
-held=$(expect_cluster_whole "after a 100-step drag") || exit 1
-[ "$held" -eq 0 ] || fail "$held windows not around the board after the drag"
-pass "a 100-step strip drag waits for $dragged replies and moves the whole cluster"
+case $WHAT in
+  hover)
+    # The toolkit asks the server about the scrolling devices each time the
+    # pointer enters the window (a reply per device): the pointer is on the
+    # board before the count starts.
+    before=$(replies_waited)
+    xdotool mousemove "$(board_x 5)" "$(board_y 5)"
+    entered=$(($(replies_waited) - before))
+    before=$(replies_waited)
+    hover_moves 200
+    hovered=$(($(replies_waited) - before))
+    [ "$hovered" -eq 0 ] || fail "200 pointer moves over the board waited for $hovered replies"
+    pass "200 pointer moves over the board wait for no reply (entering the window waited for $entered)"
+    ;;
+  drag)
+    read -r x0 y0 _ _ <<<"$(game_window)"
+    before=$(replies_waited)
+    press_strip 4
+    # Steps sent at once reach the toolkit together, and it merges them.
+    steps 100 2 1 0.01
+    wait_window_at $((x0 + 200)) $((y0 + 100)) "a 100-step drag by (2, 1) each"
+    xdotool mouseup 1
+    dragged=$(($(replies_waited) - before))
+    [ "$dragged" -le 100 ] || fail "a 100-step strip drag waited for $dragged replies"
+    expect_footprint "after a 100-step drag"
+    pass "a 100-step strip drag waits for $dragged replies and moves the whole game with the pointer"
+    ;;
+  *) fail "round_trips_e2e.sh: hover or drag, not $WHAT" ;;
+esac

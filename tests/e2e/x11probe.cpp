@@ -5,11 +5,13 @@
 //   x11probe wait-pixel [--windows N] [--region X,Y,W,H]... [--timeout S]
 //                       [--kill|--hold] -- CMD ARGS...
 //   x11probe list PID
+//   x11probe shape WINDOW              (the window's shape: "x y w h" on the screen per line)
 //   x11probe close WINDOW
+//   x11probe icon WINDOW REF.png       (pixels of the window's icon that differ from REF)
 //   x11probe pixel WINDOW X Y
 //   x11probe count WINDOW R G B TOLERANCE
 //   x11probe grab WINDOW|root OUT.png
-//   x11probe catch-solved SECONDS PID screen|windows OUT   (the solved board with its marquee)
+//   x11probe catch-solved SECONDS PID OUT   (the screen with the solved board's marquee)
 //   x11probe crop IN.png OUT.png X Y W H
 //   x11probe differ A.png B.png        (pixels that differ)
 //   x11probe red IN.png [X Y W H]      (pixels of the marquee's red)
@@ -18,7 +20,12 @@
 //   x11probe colours IN.png            (#RRGGBB of each colour, sorted)
 //   x11probe size IN.png               (WxH)
 //   x11probe cells IN.png COLS ROWS    ("col row r g b": mean of each cell)
+//   x11probe footprint [--tolerance N] SHOT.png DESKTOP.png [X Y W H]...  (see probe_footprint.h)
 //   x11probe watch-root SECONDS
+//
+// The game is one shaped window; its board, panel and strips are areas of
+// it (probe_areas.h).  wait-pixel's regions lie in the largest area of the
+// largest window: the game's board, a peer's whole window.
 //
 // Launching commands print "key value" lines (mapped_ms, pixel_ms, window,
 // client_pid, pid) and exit 0; 3 means a time-out (the program is then
@@ -29,6 +36,9 @@
 // running, ended (--kill), or awaited (--hold: stdout is closed, the probe
 // waits for the program, ends its helpers and exits with its status).
 
+#include "probe_areas.h"
+#include "probe_footprint.h"
+#include "probe_icon.h"
 #include "probe_launch.h"
 #include "probe_picture.h"
 #include "probe_watch.h"
@@ -150,9 +160,12 @@ int Usage()
                  "       x11probe wait-pixel [--windows N] [--region X,Y,W,H]... [--timeout S]"
                  " [--kill|--hold] -- CMD ARGS...\n"
                  "       x11probe list PID\n"
+                 "       x11probe shape WINDOW\n"
                  "       x11probe close WINDOW\n"
+                 "       x11probe icon WINDOW REF.png\n"
                  "       x11probe pixel WINDOW X Y\n"
                  "       x11probe count WINDOW R G B TOLERANCE\n"
+                 "       x11probe footprint [--tolerance N] SHOT.png DESKTOP.png [X Y W H]...\n"
                  "       x11probe watch-root SECONDS\n"
                  "       x11probe grab|catch-solved|crop|differ|red|rgb|double|colours|size|cells ..."
                  " (pictures, see the source)\n");
@@ -181,6 +194,10 @@ int main(int argc, char** argv)
     }
     if (cmd == "list" && argc == 3)
         return RunList(std::atoi(argv[2]));
+    if (cmd == "shape" && argc == 3)
+        return RunShape(std::strtoul(argv[2], nullptr, 0));
+    if (cmd == "icon" && argc == 4)
+        return RunIcon(std::strtoul(argv[2], nullptr, 0), argv[3]);
     if (cmd == "close" && argc == 3)
         return RunClose(std::strtoul(argv[2], nullptr, 0));
     if (cmd == "pixel" && argc == 5)
@@ -190,6 +207,6 @@ int main(int argc, char** argv)
                         std::atoi(argv[5]), std::atoi(argv[6]));
     if (cmd == "watch-root" && argc == 3)
         return RunWatchRoot(std::atof(argv[2]));
-    const int status = RunPictureCommand(argc, argv);
+    const int status = cmd == "footprint" ? RunFootprintCommand(argc, argv) : RunPictureCommand(argc, argv);
     return status >= 0 ? status : Usage();
 }

@@ -18,6 +18,7 @@
 //   x11probe colours IN.png            (#RRGGBB of each colour, sorted)
 //   x11probe size IN.png               (WxH)
 //   x11probe cells IN.png COLS ROWS    ("col row r g b": mean of each cell)
+//   x11probe footprint [--tolerance N] [--ignore X Y W H]... SHOT DESKTOP [X Y W H]...  (see probe_footprint.h)
 //   x11probe watch-root SECONDS
 //
 // Launching commands print "key value" lines (mapped_ms, pixel_ms, window,
@@ -29,6 +30,7 @@
 // running, ended (--kill), or awaited (--hold: stdout is closed, the probe
 // waits for the program, ends its helpers and exits with its status).
 
+#include "probe_footprint.h"
 #include "probe_launch.h"
 #include "probe_picture.h"
 #include "probe_watch.h"
@@ -153,6 +155,7 @@ int Usage()
                  "       x11probe close WINDOW\n"
                  "       x11probe pixel WINDOW X Y\n"
                  "       x11probe count WINDOW R G B TOLERANCE\n"
+                 "       x11probe footprint [--tolerance N] [--ignore X Y W H]... SHOT.png DESKTOP.png [X Y W H]...\n"
                  "       x11probe watch-root SECONDS\n"
                  "       x11probe grab|catch-solved|crop|differ|red|rgb|double|colours|size|cells ..."
                  " (pictures, see the source)\n");
@@ -190,6 +193,6 @@ int main(int argc, char** argv)
                         std::atoi(argv[5]), std::atoi(argv[6]));
     if (cmd == "watch-root" && argc == 3)
         return RunWatchRoot(std::atof(argv[2]));
-    const int status = RunPictureCommand(argc, argv);
+    const int status = cmd == "footprint" ? RunFootprintCommand(argc, argv) : RunPictureCommand(argc, argv);
     return status >= 0 ? status : Usage();
 }

@@ -18,7 +18,9 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR="$WORK/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
+# A test that starts more than these defines cleanup_more, which runs first.
 cleanup() {
+  declare -F cleanup_more >/dev/null && cleanup_more
   [ -n "${CATCH_PID:-}" ] && kill "$CATCH_PID" 2>/dev/null
   [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
   # The window manager runs in a process group of its own, with the
@@ -101,7 +103,9 @@ start_wm() {
     xfwm4) setsid dbus-run-session -- xfwm4 --replace --compositor=off >"$WORK/wm.log" 2>&1 & ;;
     xfwm4-compositing) setsid dbus-run-session -- xfwm4 --replace >"$WORK/wm.log" 2>&1 & ;;
     i3)
-      printf 'font pango:monospace 8\nfloating_modifier Mod1\n' >"$WORK/i3.config"
+      # The first line tells i3 the config is of today's kind: without it i3
+      # takes it for an old one and adds a status bar as it converts it.
+      printf '# i3 config file (v4)\nfont pango:monospace 8\nfloating_modifier Mod1\n' >"$WORK/i3.config"
       setsid i3 -c "$WORK/i3.config" >"$WORK/wm.log" 2>&1 & ;;
     icewm) setsid icewm >"$WORK/wm.log" 2>&1 & ;;
     ratpoison)

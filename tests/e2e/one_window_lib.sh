@@ -100,6 +100,8 @@ start_sway() {
   chmod 700 "$run"
   {
     echo "output HEADLESS-1 resolution 1280x1024 position 0,0"
+    # A test's own lines (a desktop colour).
+    [ -n "${SWAY_EXTRA_CONFIG:-}" ] && echo "$SWAY_EXTRA_CONFIG"
     if [ "$route" = xwayland ]; then
       echo "xwayland force"
       # The test runs as root: XWayland lets it in, then tells its name.

@@ -16,7 +16,17 @@ package=("${game[@]}" dpkg-dev file)
 test=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils libx11-dev
   libpng-dev clang ccache lintian appstream desktop-file-utils mandoc groff-base
   openbox mutter dbus-daemon weston xwayland kwin-x11 xfwm4 python3 x11-xserver-utils i3-wm icewm ratpoison
-  sway grim jq)
+  sway grim jq
+  kwin-wayland plasma-wayland-protocols libwayland-dev pkgconf swaybg libglib2.0-bin python3-gi
+  pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools)
+# The one-window play natively on Wayland: KWin's fake input and wlroots'
+# virtual pointer are driven by clients built with wayland-scanner
+# (libwayland-dev) from plasma-wayland-protocols and our own description;
+# screenshots of KWin and mutter go through D-Bus (python3-gi, gdbus), of
+# mutter's screen cast through PipeWire and gstreamer; swaybg gives KWin,
+# sway and labwc a solid desktop.  labwc, wlrctl and wlr-randr come where
+# the distribution offers them (Debian 13).
+test_where_offered=(labwc wlrctl wlr-randr)
 
 case "${1:-}" in
   game) wanted=("${game[@]}") ;;
@@ -26,6 +36,13 @@ case "${1:-}" in
 esac
 
 install_missing "${wanted[@]}"
+if [ "$1" = test ]; then
+  offered=()
+  for pkg in "${test_where_offered[@]}"; do
+    apt-cache show --no-all-versions "$pkg" >/dev/null 2>&1 && offered+=("$pkg")
+  done
+  [ ${#offered[@]} -eq 0 ] || install_missing "${offered[@]}"
+fi
 
 # The fuzz targets need the runtime of the clang that is installed (14 on
 # Debian 12, 19 on Debian 13); its version shows in the path it lives in.

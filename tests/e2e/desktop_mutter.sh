@@ -18,8 +18,6 @@ desk_start() {
   start_session "pipewire & wireplumber & exec mutter --wayland --headless --no-x11 \
     --virtual-monitor 1024x768 --wayland-display $MUTTER_SOCKET"
   wait_for "Wayland socket" test -S "$XDG_RUNTIME_DIR/$MUTTER_SOCKET"
-  wait_for "remote desktop on the session bus" gdbus introspect --session -d org.gnome.Mutter.RemoteDesktop \
-    -o /org/gnome/Mutter/RemoteDesktop
   start_pointer_client "$TESTS/mutter_remote.py" Meta-0
   local reply=
   read -r -t 30 reply <&8
@@ -30,7 +28,7 @@ desk_start() {
   # Its vignette, and its animation of a window that opens (a scaled
   # picture, which nothing turns off in plain mutter).
   DESK_TOLERANCE=2 DESK_OPENS_ANIMATED=1
-  GAME_ENV=(QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$MUTTER_SOCKET")
+  GAME_ENV=(QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$MUTTER_SOCKET" WAYLAND_DEBUG=client)
 }
 
 desk_pointer() { pointer_lines "$@"; }
@@ -41,9 +39,25 @@ desk_shot() {
     mv "$WORK/$1.png.part" "$WORK/$1.png"
 }
 
-# Alt+F4, mutter's own binding, closes the window that has the focus: the
-# game's, which the test has just clicked.
-desk_close() { pointer_lines "key 56 down" "key 62 down" "key 62 up" "key 56 up"; }
+# Alt+F4, mutter's own binding, closes the window that has the focus.  With
+# the game's menu open that is the menu: the toolkit closes its menu on the
+# Alt press and gives the focus back to the game's window, and whether
+# mutter has seen that by the F4 press is a race (lost in 5 of 6 runs).  The
+# game's log of its Wayland messages (WAYLAND_DEBUG) tells whether the close
+# request reached its window: status 3 when it did not.
+desk_close() {
+  local before
+  before=$(toplevel_closes)
+  pointer_lines "key 56 down" "key 62 down" "key 62 up" "key 56 up"
+  for _ in $(seq 60); do
+    [ "$(toplevel_closes)" -gt "$before" ] && return 0
+    kill -0 "$GAME_PID" 2>/dev/null || return 0
+    sleep 0.05
+  done
+  return 3
+}
+
+toplevel_closes() { grep -c 'xdg_toplevel@[0-9]*\.close()' "$WORK/game.log"; }
 
 desk_window_rect() { :; }
 desk_menu_rect() { :; }

@@ -21,9 +21,23 @@ def call(name, path, interface, method, args=None, reply="()"):
                          Gio.DBusCallFlags.NONE, 10000, None).unpack()
 
 
+def wait_for_name(name, seconds):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        (owned,) = call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+                        GLib.Variant("(s)", (name,)), "(b)")
+        if owned:
+            return
+        time.sleep(0.05)
+    sys.exit("mutter_remote: nobody owns %s on the bus" % name)
+
+
 def main():
     monitor = sys.argv[1]
     rd_name, sc_name = "org.gnome.Mutter.RemoteDesktop", "org.gnome.Mutter.ScreenCast"
+    # mutter takes its names on the bus a little after it has started.
+    wait_for_name(rd_name, 30)
+    wait_for_name(sc_name, 30)
     (rd_path,) = call(rd_name, "/org/gnome/Mutter/RemoteDesktop", rd_name, "CreateSession", reply="(o)")
     (session_id,) = call(rd_name, rd_path, "org.freedesktop.DBus.Properties", "Get",
                          GLib.Variant("(ss)", (rd_name + ".Session", "SessionId")), "(v)")

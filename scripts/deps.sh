@@ -17,16 +17,16 @@ test=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdot
   libpng-dev clang ccache lintian appstream desktop-file-utils mandoc groff-base
   openbox mutter dbus-daemon weston xwayland kwin-x11 xfwm4 python3 x11-xserver-utils i3-wm icewm ratpoison
   sway grim jq
-  kwin-wayland plasma-wayland-protocols libwayland-dev pkgconf swaybg libglib2.0-bin python3-gi
+  kwin-wayland plasma-wayland-protocols libwayland-dev pkgconf swaybg python3-gi
   pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools)
 # The one-window play natively on Wayland: KWin's fake input and wlroots'
 # virtual pointer are driven by clients built with wayland-scanner
 # (libwayland-dev) from plasma-wayland-protocols and our own description;
-# screenshots of KWin and mutter go through D-Bus (python3-gi, gdbus), of
-# mutter's screen cast through PipeWire and gstreamer; swaybg gives KWin,
-# sway and labwc a solid desktop.  labwc, wlrctl and wlr-randr come where
+# KWin's screenshots and mutter's remote desktop go through D-Bus
+# (python3-gi), mutter's screen cast through PipeWire and gstreamer; swaybg
+# gives KWin, sway and labwc a solid desktop.  labwc and wlrctl come where
 # the distribution offers them (Debian 13).
-test_where_offered=(labwc wlrctl wlr-randr)
+test_where_offered=(labwc wlrctl)
 
 case "${1:-}" in
   game) wanted=("${game[@]}") ;;

@@ -10,7 +10,8 @@
 #                        pause MS), sent in one go; returns once the desktop has them
 #   desk_shot NAME       a screenshot as $WORK/NAME.png; false when none could be taken
 #   desk_close           asks the desktop to close the game's window; status 2 when
-#                        the desktop has no way to (weston's shell)
+#                        the desktop has no way to (weston's shell), 3 when it took
+#                        the request for another window (mutter: the game's menu)
 #   desk_window_rect     "x y w h" of the game's window where the window system
 #                        says (X11), nothing elsewhere
 #   desk_menu_rect       the same of its open menu

@@ -15,31 +15,27 @@ desk_start() {
   skip_without "$compositor" grim swaybg
   [ -x "$TOOLS/wlr_virtual_pointer" ] ||
     { echo "SKIP: $DESKTOP: wlr_virtual_pointer was not built (no wayland-scanner)"; exit 77; }
-  local width height
   case $compositor in
     sway)
       skip_without swaymsg
       SWAY_EXTRA_CONFIG="output * bg $DESK_COLOUR solid_color"
       start_sway native
       WAYLAND_DISPLAY=$WAYLAND_SOCKET_PATH
-      DESK_LOG=$WORK/sway.log
-      width=1280 height=1024 ;;
+      DESK_LOG=$WORK/sway.log ;;
     labwc)
-      skip_without wlrctl wlr-randr
-      start_labwc
-      width=1024 height=768 ;;
+      skip_without wlrctl
+      start_labwc ;;
     *) fail "no wlroots desktop $compositor" ;;
   esac
   export WAYLAND_DISPLAY
-  wait_for "screenshot" desk_shot started
-  [ -n "$SWAYBG_PID" ] || [ "$compositor" = sway ] || fail "no swaybg"
   wait_for "solid desktop" desktop_is_solid
-  start_pointer_client "$TOOLS/wlr_virtual_pointer" "$width" "$height"
+  # The pointer's absolute motion spans the screen.
+  start_pointer_client "$TOOLS/wlr_virtual_pointer" $("$X11PROBE" size "$WORK/solid.png" | tr x ' ')
   GAME_ENV=(QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$WAYLAND_DISPLAY")
 }
 
-# labwc as root, headless, in a runtime folder of its own (so that the
-# socket found there is its own), resized to 1024 x 768 once it runs.
+# labwc as root, headless on its own screen of 1280 x 720, in a runtime
+# folder of its own (so that the socket found there is its own).
 start_labwc() {
   local run=$WORK/labwc
   mkdir -m 700 "$run" "$WORK/labwc-config"
@@ -48,7 +44,6 @@ start_labwc() {
   WM_PID=$!
   wait_for "Wayland socket" labwc_socket
   WAYLAND_DISPLAY=$(labwc_socket)
-  wait_for "1024 x 768 output" wlr-randr --output HEADLESS-1 --custom-mode 1024x768
   swaybg -c "$DESK_COLOUR" >>"$DESK_LOG" 2>&1 &
   SWAYBG_PID=$!
 }

@@ -17,7 +17,9 @@ report_checks() {
     pass "$DESKTOP: every check held"
     return 0
   fi
-  [ -s "$WORK/game.log" ] && { echo "--- the game's output (last 20 lines):"; tail -n 20 "$WORK/game.log"; } >&2
+  # Without the Wayland messages a desktop's driver may have it log.
+  [ -s "$WORK/game.log" ] &&
+    { echo "--- the game's output (last 20 lines):"; grep -v '^\[ *[0-9.]*\] ' "$WORK/game.log" | tail -n 20; } >&2
   [ -n "${E2E_KEEP:-}" ] && cp -r "$WORK" "$E2E_KEEP" && echo "kept the screenshots in $E2E_KEEP" >&2
   echo "FAIL: $DESKTOP: ${#FAILED[@]} checks failed: $(printf '%s\n' "${FAILED[@]}" | uniq -c | awk '{ $1 = $1 "x"; print }' | paste -sd, -)" >&2
   exit 1
@@ -46,7 +48,8 @@ park_line() { echo "move $PARK_X $PARK_Y"; }
 RUNS=0
 start_the_game() {
   RUNS=$((RUNS + 1))
-  env "${GAME_ENV[@]}" "$VEXMO" >>"$WORK/game.log" 2>&1 &
+  # The game sees only the displays its desktop names.
+  env -u DISPLAY -u WAYLAND_DISPLAY "${GAME_ENV[@]}" "$VEXMO" >>"$WORK/game.log" 2>&1 &
   GAME_PID=$!
 }
 
@@ -329,7 +332,9 @@ drag() {
 # Leaves the menu open and the box of what changed in MENU.
 check_menu() {
   local mx=$((BOARD_X + 60)) my=$((BOARD_Y + 50)) deadline=$((SECONDS + 5)) last= box= told=
-  desk_pointer "move $mx $my" "pause 8" "press right" "pause 8" "release right" "pause 8" "$(park_line)"
+  desk_pointer "move $mx $my" "pause 8" "press right" "pause 8" "release right"
+  # The pointer stays on the menu's corner but where the desktop draws it.
+  [ "$DESK_DRAWS_POINTER" = 1 ] && desk_pointer "pause 8" "$(park_line)"
   while :; do
     game_alive
     shot_as menu
@@ -380,7 +385,12 @@ check_close() {
     GAME_PID=
     return 0
   fi
-  [ "$status" = 0 ] || { check_failed close "$when: the desktop took no close request ($status)"; return; }
+  if [ "$status" = 3 ] && [ "$when" = "with the menu open" ]; then
+    echo "note: $DESKTOP took the close request for the menu, which closed; a second one goes to the game's window"
+    desk_close
+    status=$?
+  fi
+  [ "$status" = 0 ] || { check_failed close "$when: the desktop did not pass the close request on ($status)"; return; }
   local deadline=$((SECONDS + 10))
   while kill -0 "$GAME_PID" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
     if [ -z "$changed" ] && desk_shot closing && kill -0 "$GAME_PID" 2>/dev/null &&

@@ -18,7 +18,17 @@ package=("${game[@]}" dpkg-dev file)
 test=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils libx11-dev
   libxext-dev libpng-dev clang ccache lintian appstream desktop-file-utils mandoc groff-base
   openbox mutter dbus-daemon weston xwayland kwin-x11 xfwm4 python3 x11-xserver-utils i3-wm icewm
-  sway grim jq libnss-wrapper)
+  sway grim jq libnss-wrapper
+  kwin-wayland plasma-wayland-protocols libwayland-dev pkgconf swaybg python3-gi
+  pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools)
+# The one-window play natively on Wayland: KWin's fake input and wlroots'
+# virtual pointer are driven by clients built with wayland-scanner
+# (libwayland-dev) from plasma-wayland-protocols and our own description;
+# KWin's screenshots and mutter's remote desktop go through D-Bus
+# (python3-gi), mutter's screen cast through PipeWire and gstreamer; swaybg
+# gives KWin, sway and labwc a solid desktop.  labwc and wlrctl come where
+# the distribution offers them (Debian 13).
+test_where_offered=(labwc wlrctl)
 
 case "${1:-}" in
   game) wanted=("${game[@]}") ;;
@@ -28,6 +38,13 @@ case "${1:-}" in
 esac
 
 install_missing "${wanted[@]}"
+if [ "$1" = test ]; then
+  offered=()
+  for pkg in "${test_where_offered[@]}"; do
+    apt-cache show --no-all-versions "$pkg" >/dev/null 2>&1 && offered+=("$pkg")
+  done
+  [ ${#offered[@]} -eq 0 ] || install_missing "${offered[@]}"
+fi
 
 # The fuzz targets need the runtime of the clang that is installed (14 on
 # Debian 12, 19 on Debian 13); its version shows in the path it lives in.

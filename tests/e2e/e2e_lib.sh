@@ -63,7 +63,9 @@ end_group() {
   echo "(the processes of group $1 would not end: $(group_members "$1" | tr '\n' ';'))" >&2
 }
 
+# A test that starts more than these defines cleanup_more, which runs first.
 cleanup() {
+  declare -F cleanup_more >/dev/null && cleanup_more
   [ -n "${CATCH_PID:-}" ] && end_process "$CATCH_PID"
   [ -n "$GAME_PID" ] && end_process "$GAME_PID"
   [ -n "$WM_PID" ] && end_group "$WM_PID"
@@ -171,7 +173,9 @@ start_wm() {
     xfwm4) setsid dbus-run-session -- xfwm4 --replace --compositor=off >"$WORK/wm.log" 2>&1 & ;;
     xfwm4-compositing) setsid dbus-run-session -- xfwm4 --replace >"$WORK/wm.log" 2>&1 & ;;
     i3)
-      printf 'font pango:monospace 8\nfloating_modifier Mod1\n' >"$WORK/i3.config"
+      # The first line tells i3 the config is of today's kind: without it i3
+      # takes it for an old one and adds a status bar as it converts it.
+      printf '# i3 config file (v4)\nfont pango:monospace 8\nfloating_modifier Mod1\n' >"$WORK/i3.config"
       setsid i3 -c "$WORK/i3.config" >"$WORK/wm.log" 2>&1 & ;;
     icewm) setsid icewm >"$WORK/wm.log" 2>&1 & ;;
     *) fail "unknown window manager $WM" ;;

@@ -54,9 +54,17 @@ bool Alike(const std::uint8_t* a, const std::uint8_t* b, int tolerance)
 int RunFootprintCommand(int argc, char** argv)
 {
     int first = 2, tolerance = 0;
-    if (argc > 3 && std::strcmp(argv[2], "--tolerance") == 0) {
-        tolerance = std::atoi(argv[3]);
-        first = 4;
+    std::vector<char*> ignored;
+    for (;;) {
+        if (argc > first + 1 && std::strcmp(argv[first], "--tolerance") == 0) {
+            tolerance = std::atoi(argv[first + 1]);
+            first += 2;
+        } else if (argc > first + 4 && std::strcmp(argv[first], "--ignore") == 0) {
+            ignored.insert(ignored.end(), argv + first + 1, argv + first + 5);
+            first += 5;
+        } else {
+            break;
+        }
     }
     if (argc < first + 2 || (argc - first - 2) % 4 != 0)
         return -1;
@@ -71,10 +79,13 @@ int RunFootprintCommand(int argc, char** argv)
         return 1;
     }
     const std::vector<char> mask = AreaMask(shot.w, shot.h, argv + first + 2, argc - first - 2);
+    const std::vector<char> skip = AreaMask(shot.w, shot.h, ignored.data(), static_cast<int>(ignored.size()));
     int left = shot.w, top = shot.h, right = -1, bottom = -1;
     CTally outside, inside;
     for (int y = 0; y < shot.h; ++y)
         for (int x = 0; x < shot.w; ++x) {
+            if (skip[static_cast<size_t>(y) * shot.w + x])
+                continue;
             const bool bDesktop = Alike(shot.At(x, y), desktop.At(x, y), tolerance);
             const bool bInArea = mask[static_cast<size_t>(y) * shot.w + x] != 0;
             if (bDesktop) {
@@ -90,8 +101,9 @@ int RunFootprintCommand(int argc, char** argv)
             bottom = std::max(bottom, y);
         }
     if (right < 0)
-        left = top = right = bottom = -1;
-    std::printf("bbox %d %d %d %d", left, top, right - left + 1, bottom - top + 1);
+        std::printf("bbox -1 -1 0 0");
+    else
+        std::printf("bbox %d %d %d %d", left, top, right - left + 1, bottom - top + 1);
     std::printf(" outside %ld %d %d inside %ld %d %d\n", outside.n, outside.x, outside.y, inside.n, inside.x,
                 inside.y);
     return 0;

@@ -20,7 +20,7 @@
 //   x11probe colours IN.png            (#RRGGBB of each colour, sorted)
 //   x11probe size IN.png               (WxH)
 //   x11probe cells IN.png COLS ROWS    ("col row r g b": mean of each cell)
-//   x11probe footprint [--tolerance N] SHOT.png DESKTOP.png [X Y W H]...  (see probe_footprint.h)
+//   x11probe footprint [--tolerance N] [--ignore X Y W H]... SHOT DESKTOP [X Y W H]...  (see probe_footprint.h)
 //   x11probe watch-root SECONDS
 //
 // The game is one shaped window; its board, panel and strips are areas of
@@ -165,7 +165,7 @@ int Usage()
                  "       x11probe icon WINDOW REF.png\n"
                  "       x11probe pixel WINDOW X Y\n"
                  "       x11probe count WINDOW R G B TOLERANCE\n"
-                 "       x11probe footprint [--tolerance N] SHOT.png DESKTOP.png [X Y W H]...\n"
+                 "       x11probe footprint [--tolerance N] [--ignore X Y W H]... SHOT.png DESKTOP.png [X Y W H]...\n"
                  "       x11probe watch-root SECONDS\n"
                  "       x11probe grab|catch-solved|crop|differ|red|rgb|double|colours|size|cells ..."
                  " (pictures, see the source)\n");

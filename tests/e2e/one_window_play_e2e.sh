@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# The game as one shaped window on a desktop, played with the desktop's own
+# pointer and judged from screenshots alone (the game's areas are found
+# where its pixels differ from the desktop's picture taken before it
+# started).  Each check names the fault it catches:
+#  start-up  from the first screenshot that shows the game, every pixel that
+#            differs from the desktop lies in the eight areas around the
+#            board, none of their pixels shows the desktop, and nothing moves
+#            (an area missing, late or misplaced, a window of another size,
+#            the desktop showing through); on X11 the board stands where the
+#            game asks, at (60, 65) (a window left at (0, 0)).
+#  click     a left click on the tile next to the hole slides exactly that
+#            tile and the counter reads 1 (a click lost or acting elsewhere).
+#  drags     a slow drag and quick flicks of the strips (three pointer steps
+#            at a mouse's pace) leave the game whole with the board at its
+#            place plus the pointer's way (steps lost, a part left behind).
+#  menu      a right click on the board opens the menu with its top-left
+#            corner at the pointer, and nothing else on the screen changes.
+#  close     a close request ends the game with status 0, at rest and with
+#            the menu open, and meanwhile the board keeps its pixels (black).
+# A check that fails is reported and the others still run.
+# Usage: one_window_play_e2e.sh <vexmo> <x11probe> <desktop>, the desktop one of
+#   x11-bare x11-openbox x11-mutter x11-kwin x11-xfwm4 x11-icewm x11-i3 x11-openbox-busy
+#   wayland-kwin wayland-mutter wayland-sway wayland-weston wayland-labwc
+set -u
+VEXMO=$1
+X11PROBE=$2
+DESKTOP=$3
+TESTS=$(cd "$(dirname "$0")" && pwd)
+# The pointer clients are built next to x11probe.
+TOOLS=$(dirname "$X11PROBE")
+. "$TESTS/e2e_lib.sh"
+. "$TESTS/one_window_lib.sh"
+. "$TESTS/desktop_lib.sh"
+case $DESKTOP in
+  x11-*) . "$TESTS/desktop_x11.sh" ;;
+  wayland-kwin) . "$TESTS/desktop_kwin.sh" ;;
+  wayland-mutter) . "$TESTS/desktop_mutter.sh" ;;
+  wayland-sway | wayland-labwc) . "$TESTS/desktop_wlroots.sh" ;;
+  wayland-weston) . "$TESTS/desktop_x11.sh" && . "$TESTS/desktop_weston.sh" ;;
+  *) fail "unknown desktop $DESKTOP" ;;
+esac
+. "$TESTS/one_window_checks.sh"
+
+# Nothing the desktops write lands outside the test's folder, and no outer
+# session bus is reached.
+export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_CACHE_HOME=$WORK/home/.cache
+export XDG_DATA_HOME=$WORK/home/.local/share XDG_STATE_HOME=$WORK/home/.local/state
+mkdir -p "$HOME"
+unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
+cleanup_more() {
+  desk_stop
+  stop_group "$WM_PID"
+  WM_PID=
+}
+
+desk_start "$DESKTOP"
+read_screen
+
+# Three runs, so that each check starts from a game at rest where it
+# started, whatever an earlier one did to it.
+start_the_game
+check_start_up
+check_close "at rest"
+
+start_the_game
+check_start_up
+check_click
+check_drags
+end_game
+
+start_the_game
+check_start_up
+check_menu && check_close "with the menu open"
+
+report_checks

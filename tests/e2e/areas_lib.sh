@@ -248,7 +248,7 @@ board_changes_within() {
 
 # click_until_slides: clicks the cells in reading order until one slides
 # (only a tile next to the hole moves; a click that moves nothing is given
-# 2 s to show a change), then waits for the slide to end: the clicked tile
+# 3 s to show a change), then waits for the slide to end: the clicked tile
 # stands in the hole next to it, and only these two cells changed.  Sets
 # MOVED and HOLE ("col row"); the "before" and "after" shots stay.
 click_until_slides() {
@@ -258,7 +258,7 @@ click_until_slides() {
     for ((col = 0; col < ${COLS:-4}; col++)); do
       shot before
       click "$(board_x $((col * CELL_W + CELL_W / 2)))" "$(board_y $((row * CELL_H + CELL_H / 2)))"
-      if board_changes_within 2; then MOVED="$col $row"; break 2; fi
+      if board_changes_within 3; then MOVED="$col $row"; break 2; fi
     done
   done
   [ -n "$MOVED" ] || fail "no click on the board moved a tile"

@@ -29,6 +29,7 @@ find_board() {
       [ -n "$id" ] || continue
       rects=$("$X11PROBE" shape "$id" 2>/dev/null)
       bx=$((x + $(board_inset_x))) by=$((y + $(board_inset_y)))
+      BOARD_W= PANEL_W=
       read -r _ _ BOARD_W BOARD_H < <(awk -v x="$bx" -v y="$by" '$1 == x && $2 == y' <<<"$rects")
       [ -n "${BOARD_W:-}" ] || continue
       read -r _ _ PANEL_W PANEL_H < <(awk -v x="$bx" -v y=$((by + BOARD_H + PANEL_GAP * SCALE)) \

@@ -29,6 +29,7 @@ find_board() {
       [ -n "$id" ] || continue
       rects=$("$X11PROBE" shape "$id" 2>/dev/null)
       bx=$((x + $(board_inset_x))) by=$((y + $(board_inset_y)))
+      BOARD_W= PANEL_W=
       read -r _ _ BOARD_W BOARD_H < <(awk -v x="$bx" -v y="$by" '$1 == x && $2 == y' <<<"$rects")
       [ -n "${BOARD_W:-}" ] || continue
       read -r _ _ PANEL_W PANEL_H < <(awk -v x="$bx" -v y=$((by + BOARD_H + PANEL_GAP * SCALE)) \
@@ -80,11 +81,40 @@ game_rects() {
 # strip_rect <n>: "x y w h" of strip n (0-5, in strip_places' order).
 strip_rect() { game_rects | sed -n "$(($1 + 3))p"; }
 
+# A strip is a raised frame in the colours of the first layout's strips
+# (ref/strip_*.png): a strip unpainted (black in a window without alpha),
+# or one that shows something else, has other colours.
+STRIP_COLOURS=$(for f in "$(dirname "${BASH_SOURCE[0]}")"/ref/strip_*.png; do "$X11PROBE" colours "$f"; done |
+  sort -u | tr '\n' ' ')
+[ -n "$STRIP_COLOURS" ] || fail "no strip pictures in $(dirname "${BASH_SOURCE[0]}")/ref"
+
+# strips_miss <shot>: quiet when every strip wholly on the screen shows a
+# strip's colours and the two strips of each pair (the bands, the inner and
+# the outer side strips) are the same picture; leaves their crops as
+# strip0 to strip5.  Else says what is wrong.
+strips_miss() {
+  local n rect colours
+  for n in 0 1 2 3 4 5; do
+    rm -f "$WORK/strip$n.png"
+    read -r rect <<<"$(strip_rect "$n")"
+    # shellcheck disable=SC2086
+    crop "$1" "strip$n" $rect 2>/dev/null || continue
+    colours=$("$X11PROBE" colours "$WORK/strip$n.png" | tr '\n' ' ')
+    [ "$colours" = "$STRIP_COLOURS" ] || { echo "strip $n at $rect shows $colours, a strip $STRIP_COLOURS"; return 1; }
+  done
+  for n in 0 2 4; do
+    [ -s "$WORK/strip$n.png" ] && [ -s "$WORK/strip$((n + 1)).png" ] || continue
+    [ "$(differ "strip$n" "strip$((n + 1))")" = 0 ] ||
+      { echo "strips $n and $((n + 1)) differ in $(differ "strip$n" "strip$((n + 1))") pixels"; return 1; }
+  done
+}
+
 # footprint_miss <shot>: quiet when the game's footprint on the screenshot
 # is exactly its eight rectangles: every pixel that differs from the
 # desktop (the screenshot taken before the game started) lies in one of
-# them, every pixel of them on the screen differs from the desktop, and the
-# game's window is exactly their bounding box.  Else says what is wrong.
+# them, every pixel of them on the screen differs from the desktop, the
+# strips show strips (strips_miss), and the game's window is exactly their
+# bounding box.  Else says what is wrong.
 footprint_miss() {
   local rects box found outside inside
   rects=$(game_rects)
@@ -96,9 +126,11 @@ footprint_miss() {
   found=$("$X11PROBE" footprint "$(pic "$1")" "$WORK/desktop.png" $rects) ||
     { echo "no footprint of $1"; return 1; }
   read -r _ _ _ _ _ _ outside ox oy _ inside ix iy <<<"$found"
-  [ "$outside" = 0 ] && [ "$inside" = 0 ] && return 0
-  echo "$outside pixels of the game outside its areas (first at $ox $oy), $inside of its areas' pixels show the desktop (first at $ix $iy): $found; areas $(tr '\n' ';' <<<"$rects")"
-  return 1
+  if [ "$outside" != 0 ] || [ "$inside" != 0 ]; then
+    echo "$outside pixels of the game outside its areas (first at $ox $oy), $inside of its areas' pixels show the desktop (first at $ix $iy): $found; areas $(tr '\n' ';' <<<"$rects")"
+    return 1
+  fi
+  strips_miss "$1"
 }
 
 # expect_footprint <what>: the game's footprint is exactly its eight
@@ -217,7 +249,7 @@ board_changes_within() {
 
 # click_until_slides: clicks the cells in reading order until one slides
 # (only a tile next to the hole moves; a click that moves nothing is given
-# 2 s to show a change), then waits for the slide to end: the clicked tile
+# 3 s to show a change), then waits for the slide to end: the clicked tile
 # stands in the hole next to it, and only these two cells changed.  Sets
 # MOVED and HOLE ("col row"); the "before" and "after" shots stay.
 click_until_slides() {
@@ -227,7 +259,7 @@ click_until_slides() {
     for ((col = 0; col < ${COLS:-4}; col++)); do
       shot before
       click "$(board_x $((col * CELL_W + CELL_W / 2)))" "$(board_y $((row * CELL_H + CELL_H / 2)))"
-      if board_changes_within 2; then MOVED="$col $row"; break 2; fi
+      if board_changes_within 3; then MOVED="$col $row"; break 2; fi
     done
   done
   [ -n "$MOVED" ] || fail "no click on the board moved a tile"

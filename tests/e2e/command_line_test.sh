@@ -2,7 +2,9 @@
 # The command line answers before any display is touched: with no display at
 # all, and with one that cannot be reached, --help and --version print on
 # stdout with status 0, and a wrong argument is named in one line on stderr
-# with "try --help" and status 2.  Usage: command_line_test.sh <vexmo> <version>
+# with "try --help" and status 2 (an answer that waits for a display, goes
+# to the wrong stream, or ends with another status, fails).
+# Usage: command_line_test.sh <vexmo> <version>
 set -u
 vexmo=$1
 version=$2

@@ -2,7 +2,8 @@
 # The real game under its own Xvfb with no window manager, played with
 # xdotool as a player would and judged by the screen: its footprint is
 # exactly the eight areas around the board (a strip, the panel or the board
-# out of place, or the desktop showing inside one, fails), the first board
+# out of place, the desktop showing inside one, or a strip not drawn as the
+# reference pictures, fails), the first board
 # appears solved then shuffled and is the same on every start, a click
 # slides the tile clicked (a click mapped to the wrong cell, or a lost one,
 # fails) and the panel counts it, pixel for pixel as the reference
@@ -47,6 +48,10 @@ find_board
 [ "$BOARD_W $BOARD_H" = "200 160" ] || fail "the first board is ${BOARD_W}x${BOARD_H}"
 wait_solved_then_mixed
 expect_footprint "after the shuffle"
+for pair in "0 band" "1 band" "2 inner" "3 inner" "4 outer" "5 outer"; do
+  read -r n picture <<<"$pair"
+  expect_same "strip$n" "$REF/strip_$picture.png" || fail "strip $n at $(strip_rect "$n") is not the reference strip_$picture.png"
+done
 pass "one window: a 200 x 160 board with the panel and six strips around it, and the desktop between them"
 
 board_crop solved solved_board

@@ -93,6 +93,7 @@ private:
     bool m_bUpdatePosted = false;
     CHostPlace m_place; // on X11: asked of the server, and reported
     bool m_bReportsFiltered = false; // the server's reports reach us first
+    bool m_bAskedAgain = false;      // a window manager's first other place was asked against
     // During a drag: the pointer's last place in the game's coordinates,
     // and what it is shifted by since the window changed its scale.
     QPoint m_dragPoint;
@@ -139,7 +140,10 @@ CHostWindow::CHostWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHi
         const qreal scale = devicePixelRatioF();
         if (server.size() != (QSizeF(size()) * scale).toSize())
             return false;
-        return Observe(FromServer(server.topLeft(), screen()).toPoint()) == CHostPlace::CReport::Ours;
+        // Of ours, the toolkit believes the last asked already; if it heard
+        // something else since, it hears this too.
+        const bool bBelieved = geometry().topLeft() == m_origin;
+        return Observe(FromServer(server.topLeft(), screen()).toPoint()) == CHostPlace::CReport::Ours && bBelieved;
     });
 }
 
@@ -173,6 +177,9 @@ void CHostWindow::Adopt(CWindowHandle* h, const QRect& place)
     // A child neither shown nor hidden would appear with the host; the
     // window shows when the game shows it.
     area->hide();
+    // The window with a taskbar button of its own names the one window.
+    if ((h->exStyle & WS_EX_APPWINDOW) && h->text.GetLength() > 0)
+        setWindowTitle(QString::fromUtf8(static_cast<const char*>(h->text)));
     m_areas.push_back({area, CWindowRef(h), place});
     area->resize(place.size());
     UpdateLater();
@@ -272,6 +279,15 @@ CHostPlace::CReport CHostWindow::Observe(const QPoint& corner)
     if (CompositorPlacesWindows())
         return CHostPlace::CReport::Unsure;
     const CHostPlace::CReport report = m_place.Reported(corner);
+    // HACK(i3): i3 frames a new window 2 pixels right and 18 down of the
+    // place it asked for, after reporting the asked place, and puts it
+    // exactly where a later request says (e2e_one_window_play_x11_i3): the
+    // first place that is not ours is asked against once.
+    if (!m_bAskedAgain && isVisible() && report != CHostPlace::CReport::Ours) {
+        m_bAskedAgain = true;
+        ResendX11Position(this, m_origin);
+        return CHostPlace::CReport::Unsure;
+    }
     if (report != CHostPlace::CReport::Decision)
         return report;
     // The window manager put the window there: the game's windows stand

@@ -36,7 +36,7 @@ desk_start() {
     DESK_TOLERANCE=2 DESK_SHADOW=24 DESK_OPENS_ANIMATED=1
   fi
   # The form the framework layer will always take; harmless once it does.
-  GAME_ENV=(DISPLAY="$DISPLAY" VEXMO_WINDOWS=one)
+  GAME_ENV=(DISPLAY="$DISPLAY")
   case $1 in
     *-busy)
       local n

@@ -1,6 +1,5 @@
-# Helpers for the tests of the one-window form: a reference picture of the
-# cluster from the eight-window form, the compositors, screenshots of what
-# they show, and the cluster found and checked in them.
+# Helpers for the one window on Wayland compositors: the areas around the
+# first layout's board, and sway started headless as a user of its own.
 # Sourced after e2e_lib.sh.
 
 # The cluster around a 200 x 160 board with its 141 x 48 panel, from the
@@ -14,71 +13,6 @@ cluster_areas() {
   echo "$BOARD_IN_X $BOARD_IN_Y 200 160"
   echo "$BOARD_IN_X $((BOARD_IN_Y + 160 + PANEL_GAP)) 141 48"
   strip_places "$BOARD_IN_X" "$BOARD_IN_Y" 200 160 48
-}
-
-# The eight windows on a bare Xvfb of our own, after the shuffle: the
-# cluster's picture that the one-window form must show pixel for pixel.
-make_reference() {
-  start_xvfb
-  VEXMO_WINDOWS=eight start_game
-  wait_windows 8
-  find_board
-  wait_solved_then_mixed
-  crop mixed reference $((BOARD_X - BOARD_IN_X)) $((BOARD_Y - BOARD_IN_Y)) "$CLUSTER_W" "$CLUSTER_H"
-  "$X11PROBE" close "$BOARD_ID"
-  wait_game_exit
-  end_process "$XVFB_PID"
-  XVFB_PID=
-  unset DISPLAY
-}
-
-# The areas white on black, and the reference with its gaps blacked out.
-make_area_mask() {
-  local draw=() ax ay aw ah
-  while read -r ax ay aw ah; do
-    draw+=(-draw "rectangle $ax,$ay $((ax + aw - 1)),$((ay + ah - 1))")
-  done < <(cluster_areas)
-  convert -size "${CLUSTER_W}x${CLUSTER_H}" xc:black -fill white "${draw[@]}" "$WORK/areas.png"
-  convert "$WORK/reference.png" -alpha off "$WORK/areas.png" -compose multiply -composite "$WORK/reference_areas.png"
-}
-
-# Pixels in which the named screenshot differs from the reference inside the
-# eight areas, the cluster's top-left corner at (x, y) in the screenshot.
-area_differences() {
-  [ -s "$WORK/areas.png" ] || make_area_mask
-  convert "$WORK/$1.png" -alpha off -crop "${CLUSTER_W}x${CLUSTER_H}+$2+$3" +repage \
-    "$WORK/areas.png" -compose multiply -composite "$WORK/$1_areas.png" 2>/dev/null
-  local n
-  n=$(differ "$1_areas" reference_areas)
-  case $n in ''|*[!0-9]*) n=$((CLUSTER_W * CLUSTER_H)) ;; esac
-  echo "$n"
-}
-
-# Where the cluster stands in a screenshot whose window positions nobody
-# reports (native Wayland under weston): "x y" of the place where three rows
-# of the reference's board picture appear, or nothing.
-locate_cluster() {
-  local size
-  size=$(identify -format '%w' "$WORK/$1.png")
-  convert "$WORK/reference.png" -alpha off -depth 8 rgb:"$WORK/reference.rgb"
-  convert "$WORK/$1.png" -alpha off -depth 8 rgb:"$WORK/$1.rgb"
-  perl -e '
-    my ($shotFile, $refFile, $width, $refWidth, $bx, $by) = @ARGV;
-    local $/;
-    open(my $s, "<:raw", $shotFile) or exit; my $shot = <$s>;
-    open(my $r, "<:raw", $refFile) or exit; my $ref = <$r>;
-    # 120 pixels of a board row of the reference, just inside the board border.
-    sub row { substr($ref, ($_[0] * $refWidth + $bx + 1) * 3, 360) }
-    my $at = -1;
-    while (($at = index($shot, row($by + 1), $at + 1)) >= 0) {
-      next if $at % 3;
-      my $x = ($at / 3) % $width - $bx - 1; my $y = int($at / 3 / $width) - $by - 1;
-      my $ok = 1;
-      for my $dy ($by + 74, $by + 144) {
-        $ok = 0 if substr($shot, ((($y + $dy) * $width) + $x + $bx + 1) * 3, 360) ne row($dy);
-      }
-      if ($ok) { print "$x $y\n"; exit; }
-    }' "$WORK/$1.rgb" "$WORK/reference.rgb" "$size" "$CLUSTER_W" "$BOARD_IN_X" "$BOARD_IN_Y"
 }
 
 # ---- sway -----------------------------------------------------------------
@@ -145,61 +79,5 @@ start_sway() {
   fi
 }
 
-# "x y w h" of the game's one window as sway has it.
-sway_window() {
-  swaymsg -r -t get_tree |
-    jq -r --argjson pid "$GAME_PID" '.. | objects | select(.pid? == $pid) | "\(.rect.x) \(.rect.y) \(.rect.width) \(.rect.height)"'
-}
-
-sway_windows_count() {
-  swaymsg -r -t get_tree | jq --argjson pid "$GAME_PID" '[.. | objects | select(.pid? == $pid)] | length'
-}
-
-sway_shot() { WAYLAND_DISPLAY="$WAYLAND_SOCKET_PATH" grim "$WORK/$1.png" 2>"$WORK/shot.err"; }
-
 # ---- weston ---------------------------------------------------------------
 
-# Weston's headless backend with a renderer, so that its screenshooter (a
-# debugging feature) can take what it shows.
-start_weston() {
-  local route=$1 extra=()
-  [ "$route" = xwayland ] && extra=(--xwayland)
-  WESTON_SOCKET="wayland-vexmo-1w-$$"
-  setsid weston --backend=headless-backend.so --use-pixman --debug "${extra[@]}" --socket="$WESTON_SOCKET" \
-    --idle-time=0 --width=1024 --height=768 >"$WORK/weston.log" 2>&1 &
-  WM_PID=$!
-  local display=
-  for _ in $(seq 200); do
-    if [ "$route" = xwayland ]; then
-      display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WORK/weston.log" | head -n1)
-      [ -n "$display" ] && break
-    else
-      [ -S "$XDG_RUNTIME_DIR/$WESTON_SOCKET" ] && break
-    fi
-    kill -0 "$WM_PID" 2>/dev/null || break
-    sleep 0.05
-  done
-  weston_alive
-  if [ "$route" = xwayland ]; then
-    [ -n "$display" ] || fail "weston did not start XWayland: $(tail -n 5 "$WORK/weston.log")"
-    ROUTE_ENV=(DISPLAY="$display" WAYLAND_DISPLAY="$WESTON_SOCKET")
-  else
-    [ -S "$XDG_RUNTIME_DIR/$WESTON_SOCKET" ] || fail "weston did not start: $(tail -n 5 "$WORK/weston.log")"
-    ROUTE_ENV=(WAYLAND_DISPLAY="$WESTON_SOCKET")
-  fi
-}
-
-# Some weston versions crash under test: that is weston's fault, not the game's.
-weston_alive() {
-  kill -0 "$WM_PID" 2>/dev/null && return 0
-  echo "SKIP: weston crashed: $(tail -n 3 "$WORK/weston.log" | tr '\n' ' ')"
-  exit 77
-}
-
-weston_shot() {
-  rm -rf "$WORK/shots" && mkdir "$WORK/shots"
-  (cd "$WORK/shots" && WAYLAND_DISPLAY="$WESTON_SOCKET" timeout 10 weston-screenshooter) >"$WORK/shot.err" 2>&1
-  local taken
-  taken=$(ls "$WORK"/shots/*.png 2>/dev/null | head -n1)
-  [ -n "$taken" ] && mv "$taken" "$WORK/$1.png"
-}

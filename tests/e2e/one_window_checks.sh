@@ -110,7 +110,6 @@ window_agrees() {
 # A screenshot into the named picture, retried while the desktop fails to
 # give one (20 times at most).
 shot_as() {
-
   for _ in $(seq 20); do
     desk_shot "$1" && return 0
     sleep 0.05

@@ -19,8 +19,8 @@ test=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdot
   libxext-dev libpng-dev clang ccache lintian appstream desktop-file-utils mandoc groff-base
   openbox mutter dbus-daemon weston xwayland kwin-x11 xfwm4 python3 x11-xserver-utils i3-wm icewm
   sway grim jq libnss-wrapper
-  kwin-wayland plasma-wayland-protocols libwayland-dev pkgconf swaybg python3-gi
-  pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools)
+  kwin-wayland plasma-wayland-protocols libwayland-dev swaybg python3-gi
+  pipewire wireplumber gstreamer1.0-pipewire gstreamer1.0-tools gstreamer1.0-plugins-base gstreamer1.0-plugins-good)
 # The one-window play natively on Wayland: KWin's fake input and wlroots'
 # virtual pointer are driven by clients built with wayland-scanner
 # (libwayland-dev) from plasma-wayland-protocols and our own description;

@@ -13,8 +13,11 @@ CAST_NODE=
 desk_start() {
   skip_without mutter dbus-run-session pipewire wireplumber gst-launch-1.0 gst-inspect-1.0
   /usr/bin/python3 -c 'import gi' 2>/dev/null || { echo "SKIP: $DESKTOP: python3-gi is not installed"; exit 77; }
-  gst-inspect-1.0 pipewiresrc >/dev/null 2>&1 ||
-    { echo "SKIP: $DESKTOP: gstreamer has no pipewiresrc (gstreamer1.0-pipewire)"; exit 77; }
+  local element
+  for element in pipewiresrc:gstreamer1.0-pipewire videoconvert:gstreamer1.0-plugins-base pngenc:gstreamer1.0-plugins-good; do
+    gst-inspect-1.0 "${element%%:*}" >/dev/null 2>&1 ||
+      { echo "SKIP: $DESKTOP: gstreamer has no ${element%%:*} (${element#*:})"; exit 77; }
+  done
   start_session "pipewire & wireplumber & exec mutter --wayland --headless --no-x11 \
     --virtual-monitor 1024x768 --wayland-display $MUTTER_SOCKET"
   wait_for "Wayland socket" test -S "$XDG_RUNTIME_DIR/$MUTTER_SOCKET"

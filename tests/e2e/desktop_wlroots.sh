@@ -3,12 +3,14 @@
 # sway (one_window_lib.sh's start_sway: as a user of its own, since it
 # refuses to run as root) and labwc, headless; screenshots with grim, the
 # pointer through wlroots' virtual pointer protocol (wlr_virtual_pointer),
-# a close request with swaymsg or wlrctl, and a solid desktop from swaybg.
+# a close request with swaymsg or wlrctl, and the desktop from swaybg.
 # See desktop_lib.sh for the verbs.  Sourced after e2e_lib.sh,
 # one_window_lib.sh and desktop_lib.sh.
 
 DESK_COLOUR='#3b6e8f'
 SWAYBG_PID=
+# Headless wlroots 0.18 (Debian 13) draws the pointer into the screen.
+DESK_DRAWS_POINTER=1
 
 desk_start() {
   local compositor=${1#wayland-}
@@ -28,9 +30,11 @@ desk_start() {
     *) fail "no wlroots desktop $compositor" ;;
   esac
   export WAYLAND_DISPLAY
-  wait_for "solid desktop" desktop_is_solid
+  wait_for "desktop from swaybg" desktop_is_drawn
   # The pointer's absolute motion spans the screen.
-  start_pointer_client "$TOOLS/wlr_virtual_pointer" $("$X11PROBE" size "$WORK/solid.png" | tr x ' ')
+  local size
+  read -ra size <<<"$("$X11PROBE" size "$WORK/drawn.png" | tr x ' ')"
+  start_pointer_client "$TOOLS/wlr_virtual_pointer" "${size[@]}"
   GAME_ENV=(QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$WAYLAND_DISPLAY")
 }
 
@@ -44,14 +48,17 @@ start_labwc() {
   WM_PID=$!
   wait_for "Wayland socket" labwc_socket
   WAYLAND_DISPLAY=$(labwc_socket)
-  swaybg -c "$DESK_COLOUR" >>"$DESK_LOG" 2>&1 &
+  WAYLAND_DISPLAY=$WAYLAND_DISPLAY swaybg -c "$DESK_COLOUR" >>"$DESK_LOG" 2>&1 &
   SWAYBG_PID=$!
 }
 
 labwc_socket() { ls "$WORK"/labwc/wayland-[0-9] 2>/dev/null | head -n1 | grep .; }
 
-desktop_is_solid() {
-  desk_shot solid && [ "$("$X11PROBE" colours "$WORK/solid.png")" = "${DESK_COLOUR^^}" ]
+# swaybg has drawn once the middle of the screen is no longer black.  Not
+# always in one colour: swaybg 1.2 (Debian 13) gives a one-pixel buffer,
+# which wlroots' pixman renderer smooths into a gradient as it scales it.
+desktop_is_drawn() {
+  desk_shot drawn && [ "$("$X11PROBE" rgb "$WORK/drawn.png" 400 300)" != "0 0 0" ]
 }
 
 desk_pointer() { pointer_lines "$@"; }

@@ -6,8 +6,9 @@
 # Sourced after e2e_lib.sh and desktop_lib.sh.
 
 BUSY_PIDS=()
-# The game moves its window itself by the pointer's way from the press:
-# a flick's steps come with no pause at all.
+# On X11 the game moves its window itself by the pointer's way from the
+# press (a window manager's move, started once the game has the press,
+# lost the first steps): a flick's steps come with no pause at all.
 FLICK_PACE=0
 
 desk_start() {
@@ -94,7 +95,8 @@ desk_stop() {
   local pid
   for pid in "${BUSY_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
   BUSY_PIDS=()
-# The game moves its window itself by the pointer's way from the press:
-# a flick's steps come with no pause at all.
+# On X11 the game moves its window itself by the pointer's way from the
+# press (a window manager's move, started once the game has the press,
+# lost the first steps): a flick's steps come with no pause at all.
 FLICK_PACE=0
 }

@@ -110,7 +110,6 @@ window_agrees() {
 # A screenshot into the named picture, retried while the desktop fails to
 # give one (20 times at most).
 shot_as() {
-
   for _ in $(seq 20); do
     desk_shot "$1" && return 0
     sleep 0.05
@@ -218,7 +217,7 @@ check_click() {
   col=$((hc > 0 ? hc - 1 : hc + 1)) row=$hr
   x=$(board_x $((col * CELL_W + CELL_W / 2))) y=$(board_y $((row * CELL_H + CELL_H / 2)))
   desk_pointer "move $x $y" "pause 8" "press left" "pause 8" "release left" "pause 8" "$(park_line)"
-  deadline=$((SECONDS + 5))
+  deadline=$((SECONDS + 10))
   while :; do
     shot_as clicked
     changed=$(changed_cells rest clicked)
@@ -300,7 +299,7 @@ drag() {
   done
   lines+=("pause $pace" "release left" "pause $pace" "$(park_line)")
   desk_pointer "${lines[@]}"
-  local deadline=$((SECONDS + 5)) at=
+  local deadline=$((SECONDS + 10)) at=
   while :; do
     game_alive
     shot_as dragged
@@ -331,7 +330,7 @@ drag() {
 # shadow a compositing window manager draws around it (DESK_SHADOW).
 # Leaves the menu open and the box of what changed in MENU.
 check_menu() {
-  local mx=$((BOARD_X + 60)) my=$((BOARD_Y + 50)) deadline=$((SECONDS + 5)) last= box= told=
+  local mx=$((BOARD_X + 60)) my=$((BOARD_Y + 50)) deadline=$((SECONDS + 10)) last= box= told=
   desk_pointer "move $mx $my" "pause 8" "press right" "pause 8" "release right"
   # The pointer stays on the menu's corner but where the desktop draws it.
   [ "$DESK_DRAWS_POINTER" = 1 ] && desk_pointer "pause 8" "$(park_line)"

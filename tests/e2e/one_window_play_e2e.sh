@@ -11,11 +11,12 @@
 #            game asks, at (60, 65) (a window left at (0, 0)).
 #  click     a left click on the tile next to the hole slides exactly that
 #            tile and the counter reads 1 (a click lost or acting elsewhere).
-#  drags     a slow drag and quick flicks of the strips (three pointer steps
-#            at a mouse's pace) leave the game whole with the board at its
-#            place plus the pointer's way (steps lost, a part left behind).
+#  drags     a slow drag and quick flicks of the strips (three pointer steps,
+#            with no pause on X11, at a 125 Hz mouse's pace on Wayland) leave
+#            the game whole with the board at its place plus the pointer's
+#            way (steps lost, a part left behind).
 #  menu      a right click on the board opens the menu with its top-left
-#            corner at the pointer, and nothing else on the screen changes.
+#            corner at the pointer, and nothing above or left of it changes.
 #  close     a close request ends the game with status 0, at rest and with
 #            the menu open, and meanwhile the board keeps its pixels (black).
 # A check that fails is reported and the others still run.

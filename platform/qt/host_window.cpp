@@ -59,7 +59,9 @@ public:
     bool PlaceOf(const QWidget* area, QRect* pPlace) const;
     void Place(QWidget* area, const QRect& place);
     void UpdateLater();
-    void Update();
+    // bFirstShow: the handlers have run since the windows were made, and the
+    // window may come on the screen now, whole.
+    void Update(bool bFirstShow);
     QPoint GamePoint(const QWidget* receiver, const QMouseEvent* e);
     QPoint ToolkitPoint(const QPoint& game) const;
 
@@ -217,13 +219,13 @@ void CHostWindow::UpdateLater()
 bool CHostWindow::event(QEvent* e)
 {
     if (e->type() == kUpdateEvent) {
-        Update();
+        Update(true);
         return true;
     }
     return QWidget::event(e);
 }
 
-void CHostWindow::Update()
+void CHostWindow::Update(bool bFirstShow)
 {
     m_bUpdatePosted = false;
     m_areas.erase(std::remove_if(m_areas.begin(), m_areas.end(), [this](const CArea& a) { return !Holds(a.widget); }),
@@ -256,7 +258,10 @@ void CHostWindow::Update()
     }
     if (!CompositorPlacesWindows())
         Ask(box.topLeft(), bResized);
-    if (isHidden())
+    // What a handler paints or waits for before the loop first runs (a
+    // dialog's initialisation) is not shown yet: the window comes on the
+    // screen once, whole, where the game has laid it out.
+    if (isHidden() && bFirstShow)
         show();
 }
 
@@ -446,7 +451,7 @@ void HostedVisibilityChanged(CWindowHandle* h)
 void UpdateHostWindow()
 {
     if (CHostWindow* host = TheHost())
-        host->Update();
+        host->Update(false);
 }
 
 QPoint GamePointOfEvent(const QWidget* receiver, const QMouseEvent* e)

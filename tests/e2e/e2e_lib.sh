@@ -168,14 +168,7 @@ start_wm() {
   case $WM in
     none) return 0 ;;
     openbox) setsid openbox --sm-disable >"$WORK/wm.log" 2>&1 & ;;
-    mutter)
-      # mutter zooms every new window in from 85 % of its size: its settings
-      # come from a file of the test's own with animations off, so that a
-      # screenshot shows what the program drew.
-      mkdir -p "$HOME/.config/glib-2.0/settings"
-      printf '[org/gnome/desktop/interface]\nenable-animations=false\n' >"$HOME/.config/glib-2.0/settings/keyfile"
-      GSETTINGS_BACKEND=keyfile XDG_CONFIG_HOME="$HOME/.config" \
-        setsid dbus-run-session -- mutter --x11 --replace >"$WORK/wm.log" 2>&1 & ;;
+    mutter) setsid dbus-run-session -- mutter --x11 --replace >"$WORK/wm.log" 2>&1 & ;;
     kwin) KWIN_COMPOSE=N setsid dbus-run-session -- kwin_x11 --replace >"$WORK/wm.log" 2>&1 & ;;
     xfwm4) setsid dbus-run-session -- xfwm4 --replace --compositor=off >"$WORK/wm.log" 2>&1 & ;;
     xfwm4-compositing) setsid dbus-run-session -- xfwm4 --replace >"$WORK/wm.log" 2>&1 & ;;

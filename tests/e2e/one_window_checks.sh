@@ -43,11 +43,19 @@ desktop_at_rest() {
   footprint desktop desktop_before && [ "$FP_W" = 0 ]
 }
 
+desktop_clear() {
+  shot_as clear
+  footprint clear desktop && [ "$FP_W" = 0 ]
+}
+
 park_line() { echo "move $PARK_X $PARK_Y"; }
 
 RUNS=0
 start_the_game() {
   RUNS=$((RUNS + 1))
+  # The last game's window has gone from the screen (mutter zooms a closed
+  # window out for a moment), so the first frame seen is this game's.
+  wait_for "the desktop without the last game" desktop_clear
   # The game sees only the displays its desktop names.
   env -u DISPLAY -u WAYLAND_DISPLAY "${GAME_ENV[@]}" "$VEXMO" >>"$WORK/game.log" 2>&1 &
   GAME_PID=$!

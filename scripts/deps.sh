@@ -12,11 +12,12 @@ game=(g++ make cmake qt6-base-dev qt6-wayland libx11-dev fonts-dejavu-core)
 # the binaries to look at with file.
 package=("${game[@]}" dpkg-dev file)
 # x11probe reads and writes the end-to-end tests' pictures with libpng and
-# the game's window shape with libXext; ccache lets a second run on the same
+# the game's window shape with libXext, and drives the pointer with
+# libXtst; ccache lets a second run on the same
 # machine skip most compiling; nss_wrapper names the user id that the sway
 # tests run sway under.
 test=("${package[@]}" libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool imagemagick x11-utils libx11-dev
-  libxext-dev libpng-dev clang ccache lintian appstream desktop-file-utils mandoc groff-base
+  libxext-dev libxtst-dev libpng-dev clang ccache lintian appstream desktop-file-utils mandoc groff-base
   openbox mutter dbus-daemon weston xwayland kwin-x11 xfwm4 python3 x11-xserver-utils i3-wm icewm
   sway grim jq libnss-wrapper
   kwin-wayland plasma-wayland-protocols libwayland-dev swaybg python3-gi

@@ -138,5 +138,13 @@ int VexmoMain(int argc, char** argv)
     const int status = g_pApp->InitInstance() ? QApplication::exec() : 0;
     // No window outlives the toolkit.
     DestroyRemainingWindows();
+    // HACK(Qt 6.4, Wayland): the toolkit's teardown of its Wayland
+    // connection can wait for ever on its event thread, stuck reading
+    // (e2e_one_window_play_wayland_sway beside other tests); the game keeps
+    // nothing, so there it ends here, once every window has gone.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return status;
 }

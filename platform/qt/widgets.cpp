@@ -29,9 +29,15 @@ void ForwardMove(const QWidget* receiver, CWindowHandle* h, const QMouseEvent* e
 // start the compositor's move.
 void ForwardButton(const QWidget* receiver, CWindowHandle* h, const QMouseEvent* e, bool bPress)
 {
+    const QPoint game = GamePointOfEvent(receiver, e);
+    // The toolkit merges moves that arrive together and may drop the last
+    // before a release: the release's place reaches a drag as a move first,
+    // with the button still down, so the drag ends where the pointer did.
+    if (!bPress && CWnd::GetCapture())
+        SendMouseMessage(h, WM_MOUSEMOVE, game, e->buttons() | e->button(), e->modifiers());
     if (IsMessageButton(e->button()))
-        SendMouseMessage(h, bPress ? PressMessage(e->button()) : ReleaseMessage(e->button()),
-                         GamePointOfEvent(receiver, e), e->buttons(), e->modifiers());
+        SendMouseMessage(h, bPress ? PressMessage(e->button()) : ReleaseMessage(e->button()), game, e->buttons(),
+                         e->modifiers());
     if (bPress && e->button() == Qt::LeftButton)
         StartCompositorMoveOnCapture(h);
 }

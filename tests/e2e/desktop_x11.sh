@@ -1,7 +1,7 @@
 # shellcheck shell=bash disable=SC2034  # the variables set here are the test's
 # The X11 desktops of one_window_play_e2e.sh: an Xvfb of the test's own,
 # a solid root colour, and a window manager on it (e2e_lib.sh's start_wm),
-# or none; the pointer through XTest (xdotool).  "busy" after the name
+# or none; the pointer through XTest (x11probe pointer).  "busy" after the name
 # runs a busy loop on every core beside it.  See desktop_lib.sh for the verbs.
 # Sourced after e2e_lib.sh and desktop_lib.sh.
 
@@ -61,21 +61,9 @@ wm_command() {
 }
 
 desk_pointer() {
-  local args=() line words
-  for line in "$@"; do
-    read -ra words <<<"$line"
-    case ${words[0]} in
-      move) args+=(mousemove "${words[1]}" "${words[2]}") ;;
-      press) args+=(mousedown "$(x11_button "${words[1]}")") ;;
-      release) args+=(mouseup "$(x11_button "${words[1]}")") ;;
-      pause) [ "${words[1]}" = 0 ] || args+=(sleep "$(printf '0.%03d' "${words[1]}")") ;;
-      *) fail "no pointer line \"$line\"" ;;
-    esac
-  done
-  xdotool "${args[@]}"
+  "$X11PROBE" pointer "$@" || fail "the pointer lines were not sent: $*"
 }
 
-x11_button() { [ "$1" = right ] && echo 3 || echo 1; }
 
 desk_shot() { "$X11PROBE" grab root "$WORK/$1.png" 2>/dev/null; }
 

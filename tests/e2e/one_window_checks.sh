@@ -302,10 +302,19 @@ drag() {
   local px=$((sx + sw / 2)) py=$((sy + sh / 2))
   local want="$((BOARD_X + dx)) $((BOARD_Y + dy))" from="$BOARD_X $BOARD_Y"
   lines=("move $px $py" "pause $pace" "press left")
+  # A compositor's move starts from where the pointer is when it takes the
+  # window, once the game has answered the press: on Wayland the hand
+  # dwells on the strip a moment first, as a player's does (under the
+  # suite's load KWin otherwise began its move after the first step).
+  case $DESKTOP in wayland-*) lines+=("pause 50") ;; esac
   for i in $(seq "$steps"); do
     lines+=("pause $pace" "move $((px + i * dx / steps)) $((py + i * dy / steps))")
   done
-  lines+=("pause $pace" "release left" "pause $pace" "$(park_line)")
+  # The pointer leaves after the release as a hand's would, not in the same
+  # instant: under load an X server sent the release at the place the
+  # pointer was parked at right after it (x11-openbox, x11-i3, x11-xfwm4 in
+  # whole runs of the suite).
+  lines+=("pause $pace" "release left" "pause 50" "$(park_line)")
   desk_pointer "${lines[@]}"
   local deadline=$((SECONDS + 10)) at=
   while :; do

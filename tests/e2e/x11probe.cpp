@@ -6,6 +6,7 @@
 //                       [--kill|--hold] -- CMD ARGS...
 //   x11probe list PID
 //   x11probe shape WINDOW              (the window's shape: "x y w h" on the screen per line)
+//   x11probe pointer LINE...            (move X Y, press|release left|right, pause MS; see probe_pointer.h)
 //   x11probe close WINDOW
 //   x11probe icon WINDOW REF.png       (pixels of the window's icon that differ from REF)
 //   x11probe pixel WINDOW X Y
@@ -40,6 +41,7 @@
 #include "probe_footprint.h"
 #include "probe_icon.h"
 #include "probe_launch.h"
+#include "probe_pointer.h"
 #include "probe_picture.h"
 #include "probe_watch.h"
 
@@ -198,6 +200,8 @@ int main(int argc, char** argv)
         return RunShape(std::strtoul(argv[2], nullptr, 0));
     if (cmd == "icon" && argc == 4)
         return RunIcon(std::strtoul(argv[2], nullptr, 0), argv[3]);
+    if (cmd == "pointer")
+        return RunPointer(argc - 2, argv + 2);
     if (cmd == "close" && argc == 3)
         return RunClose(std::strtoul(argv[2], nullptr, 0));
     if (cmd == "pixel" && argc == 5)

@@ -42,13 +42,14 @@ skip_without() {
   done
 }
 
-# wait_for <what> <command...>: polls the command until it succeeds, up to
-# 30 s, while the desktop runs; a desktop that is gone or never gets there
-# fails with the tail of its log.
+# wait_for <what> <command...>: polls the command until it succeeds, for 30 s
+# however long each try takes (a screenshot may wait for its frame), while
+# the desktop runs; a desktop that is gone or never gets there fails with
+# the tail of its log.
 wait_for() {
-  local what=$1
+  local what=$1 deadline=$((SECONDS + 30))
   shift
-  for _ in $(seq 600); do
+  while [ "$SECONDS" -lt "$deadline" ]; do
     "$@" >/dev/null 2>&1 && return 0
     [ -n "$WM_PID" ] && ! kill -0 "$WM_PID" 2>/dev/null && break
     sleep 0.05

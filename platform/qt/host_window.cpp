@@ -307,10 +307,10 @@ CHostPlace::CReport CHostWindow::Observe(const QPoint& corner)
 void CHostWindow::ScreenChanged()
 {
     // On a monitor of another scale the toolkit gives the window that scale,
-    // around its centre.  The shape goes to the server anew in its pixels,
-    // and a drag goes on by the pointer's way from where it was, rather
-    // than jumping to put the pressed point under the pointer (which could
-    // take the window's centre back over the edge).
+    // placing it by that monitor's origin.  The shape goes to the server
+    // anew in its pixels, and a drag goes on by the pointer's way from where
+    // it was, rather than jumping to put the pressed point under the pointer
+    // (which could take the window's centre back over the edge).
     m_shape = QRegion();
     clearMask();
     if (CWnd::GetCapture())

@@ -18,7 +18,11 @@ desk_start() {
     gst-inspect-1.0 "${element%%:*}" >/dev/null 2>&1 ||
       { echo "SKIP: $DESKTOP: gstreamer has no ${element%%:*} (${element#*:})"; exit 77; }
   done
-  start_session "pipewire & wireplumber & exec mutter --wayland --headless --no-x11 \
+  # mutter connects to PipeWire once, as it starts: started together, it
+  # lost the race for PipeWire's socket now and then ("Failed to connect to
+  # PipeWire") and its screen cast never gave a frame.
+  start_session "pipewire & until [ -S \"\$XDG_RUNTIME_DIR/pipewire-0\" ]; do sleep 0.05; done
+    wireplumber & exec mutter --wayland --headless --no-x11 \
     --virtual-monitor 1024x768 --wayland-display $MUTTER_SOCKET"
   wait_for "Wayland socket" test -S "$XDG_RUNTIME_DIR/$MUTTER_SOCKET"
   start_pointer_client "$TESTS/mutter_remote.py" Meta-0

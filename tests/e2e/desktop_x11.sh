@@ -36,7 +36,6 @@ desk_start() {
     # It opens a window with an animation of its own, a scaled picture.
     DESK_TOLERANCE=2 DESK_SHADOW=24 DESK_OPENS_ANIMATED=1
   fi
-  # The form the framework layer will always take; harmless once it does.
   GAME_ENV=(DISPLAY="$DISPLAY")
   case $1 in
     *-busy)
@@ -83,8 +82,4 @@ desk_stop() {
   local pid
   for pid in "${BUSY_PIDS[@]}"; do kill "$pid" 2>/dev/null; done
   BUSY_PIDS=()
-# On X11 the game moves its window itself by the pointer's way from the
-# press (a window manager's move, started once the game has the press,
-# lost the first steps): a flick's steps come with no pause at all.
-FLICK_PACE=0
 }

@@ -21,6 +21,7 @@ enum class CLayerPart {
     Disposal,   // window_disposal.cpp: widgets waiting to be deleted
     Host,       // host_window.cpp: the one window that hosts the game
     Paints,     // widgets.cpp: paints the windows received
+    ShownAgain, // show_again.cpp: what is shown once more a moment later
     MenuHook,   // menu.cpp: the tests' stand-in for the user at a menu
     SleepHook,  // pause.cpp: the tests' stand-in for the pause
     TestClock,  // window_timers.cpp: the tests' clock

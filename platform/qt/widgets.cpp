@@ -12,6 +12,7 @@
 #include "platform/message_queue.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
+#include "platform/show_again.h"
 
 namespace {
 
@@ -136,6 +137,7 @@ void CClientWidget::paintEvent(QPaintEvent* e)
     // scales it by the whole device pixel ratio, nearest pixel.
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    ShowAgainLater(h, e->rect());
     const QRect shown = h->pShownBitmap ? h->shownRect & e->rect() : QRect();
     if (shown != e->rect()) {
         h->EnsureScreen();

@@ -84,7 +84,7 @@ private:
     const CArea* Find(const QWidget* area) const;
     void Ask(const QPoint& corner, bool bResized);
     CHostPlace::CReport Observe(const QPoint& corner);
-    void ScreenChanged();
+    void ScreenChanged(QScreen* now);
     QPointF InWindowsScreen(const QPointF& global) const;
 
     std::vector<CArea> m_areas;
@@ -100,6 +100,7 @@ private:
     // and what it is shifted by since the window changed its scale.
     QPoint m_dragPoint;
     QPoint m_dragShift;
+    QPointer<QScreen> m_screen; // the monitor whose scale the window has
 };
 
 // The host of the game's windows now; one made once the last area went
@@ -134,7 +135,8 @@ CHostWindow::CHostWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHi
     setAttribute(Qt::WA_TranslucentBackground);
     winId();
     windowHandle()->installEventFilter(this);
-    connect(windowHandle(), &QWindow::screenChanged, this, [this] { ScreenChanged(); });
+    m_screen = windowHandle()->screen();
+    connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* now) { ScreenChanged(now); });
     PrepareX11Window(this);
     // The toolkit hears only of the places the game did not ask for: of its
     // own it knows already, having asked them.
@@ -304,17 +306,30 @@ CHostPlace::CReport CHostWindow::Observe(const QPoint& corner)
     return report;
 }
 
-void CHostWindow::ScreenChanged()
+void CHostWindow::ScreenChanged(QScreen* now)
 {
-    // On a monitor of another scale the toolkit gives the window that scale,
-    // placing it by that monitor's origin.  The shape goes to the server
-    // anew in its pixels, and a drag goes on by the pointer's way from where
-    // it was, rather than jumping to put the pressed point under the pointer
-    // (which could take the window's centre back over the edge).
+    // On a monitor of another scale the toolkit gives the window that scale;
+    // the shape goes to the server anew in its pixels.
+    QScreen* before = m_screen;
+    m_screen = now;
     m_shape = QRegion();
     clearMask();
-    if (CWnd::GetCapture())
-        m_dragShift = m_dragPoint - InWindowsScreen(QCursor::pos()).toPoint();
+    if (CWnd::GetCapture()) {
+        // The toolkit also re-places the window by the new monitor's origin.
+        // A drag that took it there leaves it where it stood instead (the
+        // game's coordinates are the new monitor's now), and goes on by the
+        // pointer's way from there rather than jumping to put the pressed
+        // point under the pointer: that could take the window's centre back
+        // over the edge, and back to the other scale.
+        QPoint shift;
+        if (before && now && !CompositorPlacesWindows()) {
+            shift = FromServer(ToServer(m_origin, before), now).toPoint() - m_origin;
+            m_origin += shift;
+            for (CArea& a : m_areas)
+                a.place.translate(shift);
+        }
+        m_dragShift = m_dragPoint + shift - InWindowsScreen(QCursor::pos()).toPoint();
+    }
     UpdateLater();
 }
 

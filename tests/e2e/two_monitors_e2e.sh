@@ -2,10 +2,12 @@
 # Two monitors side by side on one X screen with no window manager, the
 # second at 2x (QT_SCREEN_SCALE_FACTORS): the one window takes the scale of
 # the monitor it stands on.  A strip drag takes the game across onto the
-# second monitor and back: at every step the pressed point of the strip
-# stays under the pointer (a lost step, or the pointer's place mapped by
-# the wrong monitor's scale, fails), the scale changes exactly once each
-# way, and back on the first monitor the game stands where it started.  On
+# second monitor and back: the window follows the pointer's way at every
+# step, the pressed point under the pointer while at 1x, and stays where it
+# stood where its scale changes (a lost step, the pointer's place mapped by
+# the wrong monitor's scale, or the window re-placed by the new monitor's
+# origin, fails), the scale changes exactly once each way, and back on the
+# first monitor the game stands where it started.  On
 # each monitor the footprint is the eight areas at its scale (a window
 # shaped for the other scale fails), on the second the board and the panel
 # are their 1x pictures doubled (a smoothed picture fails), and a click
@@ -37,11 +39,13 @@ menu_at_pointer() {
 # at 1x.
 scale_of() { echo $(($1 / (200 + 4 * (SIDE_W + SIDE_GAP)))); }
 
-# drag_across <dx> <steps>: with the button down on a strip at PRESS_DX,
-# PRESS_DY from the window's corner (at 1x), moves the pointer dx at a time
-# and checks after each step, once the window has followed, that the
-# pressed point is under the pointer at the window's scale (within a pixel
-# at 2x, whose places are a 2-pixel grid).  Counts scale changes in
+# drag_across <dx> <steps>: with the button down on a strip, moves the
+# pointer dx at a time and checks after each step, once the window has
+# followed, that its corner keeps the distance from the pointer it had at
+# the press: the pressed point stays under the pointer while the game is
+# at 1x, and where the scale changes the window stays where it stood and
+# goes on by the pointer's way.  Within a pixel: the toolkit reports the
+# pointer on the 2x monitor on its 2-pixel grid.  Counts scale changes in
 # CHANGES; leaves SCALE as the window's.
 drag_across() {
   local dx=$1 s px py wx wy ww off_x off_y
@@ -53,25 +57,25 @@ drag_across() {
     xdotool mousemove "$px" "$py"
     for _ in $(seq 60); do
       read -r wx wy ww _ <<<"$(game_window)"
-      off_x=$((px - wx - PRESS_DX * $(scale_of "$ww"))) off_y=$((py - wy - PRESS_DY * $(scale_of "$ww")))
-      [ "${off_x#-}" -le $(($(scale_of "$ww") - 1)) ] && [ "${off_y#-}" -le $(($(scale_of "$ww") - 1)) ] && break
+      off_x=$((px - wx - GRAB_X)) off_y=$((py - wy - GRAB_Y))
+      [ "${off_x#-}" -le 1 ] && [ "${off_y#-}" -le 1 ] && break
       sleep 0.05
     done
     SCALE=$(scale_of "$ww")
-    [ "${off_x#-}" -le $((SCALE - 1)) ] && [ "${off_y#-}" -le $((SCALE - 1)) ] ||
-      fail "the pointer at $px $py, the game's window at $(game_window) (${SCALE}x): the pressed point is $off_x $off_y away from the pointer"
+    [ "${off_x#-}" -le 1 ] && [ "${off_y#-}" -le 1 ] ||
+      fail "the pointer at $px $py, the game's window at $(game_window) (${SCALE}x): its corner is $off_x $off_y off its place from the press"
     [ "$SCALE" -eq "$s" ] || CHANGES=$((CHANGES + 1))
   done
 }
 
 # press_strip_at <n>: presses strip n in its middle and notes where in the
-# window (at 1x) it was pressed.
+# window it was pressed, in the server's pixels.
 press_strip_at() {
   local px py
   # shellcheck disable=SC2046
   read -r px py <<<"$(on_screen_point $(strip_rect "$1"))"
-  PRESS_DX=$(((px - WIN_X) / SCALE)) PRESS_DY=$(((py - WIN_Y) / SCALE))
-  xdotool mousemove $((WIN_X + PRESS_DX * SCALE)) $((WIN_Y + PRESS_DY * SCALE)) mousedown 1
+  GRAB_X=$((px - WIN_X)) GRAB_Y=$((py - WIN_Y))
+  xdotool mousemove "$px" "$py" mousedown 1
 }
 
 QT_SCREEN_SCALE_FACTORS="one=1;two=2" start_game_shuffled
@@ -97,7 +101,7 @@ xdotool mouseup 1
 [ "$SCALE" -eq 2 ] || fail "after the drag right the game is at ${SCALE}x"
 find_board
 [ "$WIN_X" -ge 1024 ] || fail "after the drag right the game's window stands at $(game_window), not on the second monitor"
-pass "a drag across the monitors' edge keeps the pressed point under the pointer and changes the scale once"
+pass "a drag across the monitors' edge follows the pointer's way and changes the scale once"
 
 # What the player sees there: the footprint at 2x, the board and the panel
 # their 1x pictures doubled, sharp.

@@ -25,15 +25,22 @@ stop_link_run() {
 # "id x y w h" of Vexmo's one window.
 link_window() { "$probe" list "$1" | awk '$6 == "managed" { print $1, $2, $3, $4, $5; exit }'; }
 
-# Waits until the window's picture has held still for two seconds (the
-# shuffle is over); false after a minute.
+# Waits until the game is at rest after its start-up: the solved board's
+# marquee seen and gone (the shuffle is over), then the window's picture
+# unchanged for two seconds; false after a minute.  Stillness alone is not
+# enough: the game draws nothing while it shows the solved board, and a
+# drag started then would time the shuffle's pictures going over the link
+# (a megabyte a tenth of a second), not the drag.
 link_board_still() {
-  local board=$1 base=$2 since=$SECONDS deadline=$((SECONDS + 60))
+  local board=$1 base=$2 since=$SECONDS deadline=$((SECONDS + 60)) marquee=0 red
   "$probe" grab "$board" "$base.still.png" 2>/dev/null || return 1
   while [ "$SECONDS" -lt "$deadline" ]; do
     sleep 0.2
     "$probe" grab "$board" "$base.now.png" 2>/dev/null || return 1
-    if [ "$("$probe" differ "$base.now.png" "$base.still.png" 2>/dev/null || echo 1)" != 0 ]; then
+    red=$("$probe" red "$base.now.png" 2>/dev/null || echo 0)
+    [ "$red" -ge 21 ] && marquee=1
+    if [ "$marquee" = 0 ] || [ "$red" -ge 21 ] ||
+      [ "$("$probe" differ "$base.now.png" "$base.still.png" 2>/dev/null || echo 1)" != 0 ]; then
       mv "$base.now.png" "$base.still.png"
       since=$SECONDS
     elif [ $((SECONDS - since)) -ge 2 ]; then
@@ -43,8 +50,6 @@ link_board_still() {
   return 1
 }
 
-# One start of Vexmo over the link and one timed drag; records the time and
-# prints it on stderr.
 link_drag_run() {
   local base=$work/link.$1 n board wx wy bx by bw sx sy sw sh args=()
   python3 "$root/tests/e2e/delay_link.py" "/tmp/.X11-unix/X${DISPLAY#:}" 300 349 5 \

@@ -1,11 +1,10 @@
 // A game left running keeps its memory where it was: hundreds of layout
 // selections and hours of marquee leak nothing (the sanitizer build's leak
 // check sees to that at exit) and resident memory does not creep up.
-#include <unistd.h>
-
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <string>
 
 #include "main_dlg_fixture.h"
 #include "support/sanitizers.h"
@@ -14,19 +13,39 @@ namespace {
 
 constexpr long kAllowedGrowth = 1 << 20;
 
-// The process's resident memory in bytes, from /proc/self/statm.
-long ResidentBytes()
+// Forgets the peak of resident memory: from now on it is the most of what
+// follows.
+void ResetPeakResident()
 {
-    long size = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> size >> resident;
-    return resident * sysconf(_SC_PAGESIZE);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The most resident memory the process has had, in bytes (VmHWM in
+// /proc/self/status).  Resident memory itself goes up and down by more than
+// the allowance from one step to the next as the heap hands pages back and
+// takes them again (27.2 to 29.5 MiB over 4000 layout selections, with no
+// trend); its peak only rises for good when something is kept.
+long PeakResidentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long kib = 0;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            status >> kib;
+            break;
+        }
+        status.ignore(1 << 10, '\n');
+    }
+    return kib * 1024;
 }
 
 class GrowthTest : public MainDlgTest
 {
 protected:
-    // Runs step warmUp times, notes resident memory, runs it up to total
-    // times and checks that resident memory stayed within the allowance.
+    // Runs step warmUp times, then on up to total times, and checks that the
+    // peak of resident memory rose by no more than the allowance over the
+    // second half of the steps after the warm-up.
     // Under AddressSanitizer freed memory sits in its quarantine, so resident
     // memory says nothing there: a few hundred steps give its checks of every
     // access and its leak check at exit all there is to see.
@@ -34,18 +53,22 @@ protected:
     void ExpectLevelMemory(const char* what, int warmUp, int total, Step step)
     {
         m_nSteps = kAddressSanitizer ? std::min(total, warmUp + kSanitizedSteps) : total;
+        const int half = warmUp + (m_nSteps - warmUp) / 2;
         for (int i = 0; i < warmUp; ++i)
             step(i);
-        const long warm = ResidentBytes();
-        for (int i = warmUp; i < m_nSteps; ++i)
+        ResetPeakResident();
+        for (int i = warmUp; i < half; ++i)
             step(i);
-        const long after = ResidentBytes();
+        const long middle = PeakResidentBytes();
+        for (int i = half; i < m_nSteps; ++i)
+            step(i);
+        const long after = PeakResidentBytes();
 
-        std::cout << "resident memory after " << warmUp << " " << what << ": " << warm / 1024
+        std::cout << "peak resident memory after " << half << " " << what << ": " << middle / 1024
                   << " KiB, after " << m_nSteps << ": " << after / 1024 << " KiB" << std::endl;
         if (kAddressSanitizer)
             GTEST_SKIP() << "freed memory sits in the sanitizer's quarantine; its leak check runs at exit";
-        EXPECT_LE(after - warm, kAllowedGrowth);
+        EXPECT_LE(after - middle, kAllowedGrowth);
     }
 
     static constexpr int kSanitizedSteps = 500;
@@ -56,19 +79,23 @@ protected:
 TEST_F(GrowthTest, AThousandSelectionsKeepResidentMemoryLevel)
 {
     StartUp();
-    ExpectLevelMemory("selections", 10, 1000, [this](int i) {
+    // Every layout twice first: the first showing of each makes what it
+    // keeps for good (its surfaces' sizes, its name's text), which the ten
+    // selections of old left six layouts short of.
+    ExpectLevelMemory("selections", 2 * m_pDlg->m_levels.m_nCount, 1000, [this](int i) {
         m_pDlg->SendMessage(WM_COMMAND, ID_LEVEL_FIRST + i % m_pDlg->m_levels.m_nCount, 0);
         PumpWaitingMessages();
     });
     EXPECT_EQ(m_pauses.size(), static_cast<size_t>(m_nSteps) + 1);
 }
 
-// Enough frames that anything kept per frame crosses the allowance four
-// times over, even the smallest block the heap hands out (32 bytes): 2^17
-// frames, seven hours of marquee at five frames a second.  Memory lost for
-// good at any rate is the sanitized build's leak check's to find.
+// Enough frames that anything kept per frame crosses the allowance twice
+// over in the second half, even the smallest block the heap hands out (32
+// bytes): 2^17 frames, seven hours of marquee at five frames a second.
+// Memory lost for good at any rate is the sanitized build's leak check's to
+// find.
 constexpr int kMarqueeFrames = 1 << 17;
-static_assert(kMarqueeFrames * 32L >= 4 * kAllowedGrowth);
+static_assert(kMarqueeFrames / 2 * 32L >= 2 * kAllowedGrowth);
 
 TEST_F(GrowthTest, HoursOfMarqueeKeepResidentMemoryLevel)
 {

@@ -2,13 +2,15 @@
 # mutter natively on Wayland for one_window_play_e2e.sh: headless with a
 # virtual monitor, PipeWire beside it in the same session, and one
 # remote-desktop session (mutter_remote.py) for the pointer, the keys and
-# a screen cast whose frames gstreamer takes as screenshots.  mutter's own
+# a screen cast, whose frames one gstreamer pipeline writes as PNG files
+# for the screenshots.  mutter's own
 # desktop is a vignette it draws anew with a step of rounding here and there
 # (DESK_TOLERANCE).  See desktop_lib.sh for the verbs.  Sourced after
 # e2e_lib.sh and desktop_lib.sh.
 
 MUTTER_SOCKET=wayland-vexmo-mutter-$$
 CAST_NODE=
+CAST_PID=
 
 desk_start() {
   skip_without mutter dbus-run-session pipewire wireplumber gst-launch-1.0 gst-inspect-1.0
@@ -31,6 +33,7 @@ desk_start() {
   CAST_NODE=${reply#node }
   [ -n "$reply" ] && [ "$CAST_NODE" != "$reply" ] ||
     fail "$DESKTOP: no screen cast: $(tail -n 3 "$WORK/pointer.log"); mutter's log ends: $(tail -n 5 "$DESK_LOG")"
+  start_cast_writer
   wait_for "frame of the screen cast" desk_shot started
   # Its vignette, and its animation of a window that opens (a scaled
   # picture, which nothing turns off in plain mutter).
@@ -40,10 +43,35 @@ desk_start() {
 
 desk_pointer() { pointer_lines "$@"; }
 
+# The screen cast's frames as numbered PNG files, 20 a second at most, the
+# last frame again every 50 ms while the screen holds still (mutter sends
+# frames only when something changes).  A gstreamer pipeline started for
+# each screenshot took seconds under load, and the start-up check missed
+# the two-second look at the solved board between two of them.
+start_cast_writer() {
+  mkdir -p "$WORK/cast"
+  gst-launch-1.0 -q pipewiresrc path="$CAST_NODE" always-copy=true keepalive-time=50 ! \
+    video/x-raw,max-framerate=20/1 ! videoconvert ! pngenc compression-level=1 ! \
+    multifilesink location="$WORK/cast/%09d.png" max-files=4 >"$WORK/cast.log" 2>&1 &
+  CAST_PID=$!
+}
+
+# The first frame written whole after the call: one whose next has begun.
 desk_shot() {
-  timeout 20 gst-launch-1.0 -q pipewiresrc path="$CAST_NODE" always-copy=true num-buffers=1 ! videoconvert ! \
-    pngenc snapshot=true ! filesink location="$WORK/$1.png.part" >"$WORK/shot.err" 2>&1 &&
-    mv "$WORK/$1.png.part" "$WORK/$1.png"
+  local before frames deadline=$((SECONDS + 20))
+  before=$(ls "$WORK/cast" 2>/dev/null | tail -n 1)
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    kill -0 "$CAST_PID" 2>/dev/null || { cp "$WORK/cast.log" "$WORK/shot.err"; return 1; }
+    mapfile -t frames < <(ls "$WORK/cast" 2>/dev/null | tail -n 2)
+    if [ "${#frames[@]}" = 2 ] && [[ ${frames[0]} > $before ]] &&
+      cp "$WORK/cast/${frames[0]}" "$WORK/$1.png.part" 2>/dev/null; then
+      mv "$WORK/$1.png.part" "$WORK/$1.png"
+      return 0
+    fi
+    sleep 0.02
+  done
+  echo "no frame of the screen cast for 20 s" >"$WORK/shot.err"
+  return 1
 }
 
 # Alt+F4, mutter's own binding, closes the window that has the focus.  With
@@ -69,4 +97,8 @@ toplevel_closes() { grep -c 'xdg_toplevel@[0-9]*\.close()' "$WORK/game.log"; }
 desk_window_rect() { :; }
 desk_menu_rect() { :; }
 
-desk_stop() { stop_pointer_client; }
+desk_stop() {
+  [ -n "$CAST_PID" ] && kill "$CAST_PID" 2>/dev/null && wait "$CAST_PID" 2>/dev/null
+  CAST_PID=
+  stop_pointer_client
+}

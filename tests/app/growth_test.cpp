@@ -80,8 +80,7 @@ TEST_F(GrowthTest, AThousandSelectionsKeepResidentMemoryLevel)
 {
     StartUp();
     // Every layout twice first: the first showing of each makes what it
-    // keeps for good (its surfaces' sizes, its name's text), which the ten
-    // selections of old left six layouts short of.
+    // keeps for good (its surfaces' sizes, its name's text).
     ExpectLevelMemory("selections", 2 * m_pDlg->m_levels.m_nCount, 1000, [this](int i) {
         m_pDlg->SendMessage(WM_COMMAND, ID_LEVEL_FIRST + i % m_pDlg->m_levels.m_nCount, 0);
         PumpWaitingMessages();

@@ -43,15 +43,19 @@ desk_start() {
 
 desk_pointer() { pointer_lines "$@"; }
 
-# The screen cast's frames as numbered PNG files, 20 a second at most, the
-# last frame again every 50 ms while the screen holds still (mutter sends
-# frames only when something changes).  A gstreamer pipeline started for
-# each screenshot took seconds under load, and the start-up check missed
-# the two-second look at the solved board between two of them.
+# The screen cast's frames as numbered PNG files, the last frame again
+# every 50 ms while the screen holds still (mutter sends frames only when
+# something changes).  A frame that comes while the last is being written
+# takes the place of any still waiting, so the files stay fresh however
+# slowly the machine writes them (on two busy cores the frames queued up and
+# the files showed the screen of seconds before).  A gstreamer pipeline
+# started for each screenshot took seconds under load, and the start-up
+# check missed the two-second look at the solved board between two of them.
 start_cast_writer() {
   mkdir -p "$WORK/cast"
   gst-launch-1.0 -q pipewiresrc path="$CAST_NODE" always-copy=true keepalive-time=50 ! \
-    video/x-raw,max-framerate=20/1 ! videoconvert ! pngenc compression-level=1 ! \
+    queue max-size-buffers=1 max-size-bytes=0 max-size-time=0 leaky=downstream ! \
+    videoconvert ! pngenc compression-level=1 ! \
     multifilesink location="$WORK/cast/%09d.png" max-files=4 >"$WORK/cast.log" 2>&1 &
   CAST_PID=$!
 }

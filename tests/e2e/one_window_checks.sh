@@ -131,9 +131,10 @@ game_alive() { kill -0 "$GAME_PID" 2>/dev/null || fail "$DESKTOP: the game ended
 
 # Every screenshot from the first that shows the game until the shuffle is
 # over: each one whole, the game where the first one showed it.  The
-# solved board's marquee shows for two seconds; once it has gone, the
-# shuffle is over when the board has held still for two seconds and three
-# looks.  Leaves the places of the board and panel set.  A desktop that
+# solved board's marquee shows for two seconds; once it has gone (or, where
+# it was not seen, once the board shows tiles and its hole with no
+# marquee), the shuffle is over when the board has held still for two
+# seconds and three looks.  Leaves the places of the board and panel set.  A desktop that
 # opens windows with an animation of its own (DESK_OPENS_ANIMATED: mutter's
 # scaled picture, which nothing turns off) has the screenshots before the
 # first whole one let through if all they showed lay inside its box.
@@ -171,7 +172,11 @@ check_start_up() {
       marquee=1
       continue
     fi
-    [ "$marquee" = 1 ] || continue
+    # Without the marquee (the screenshots may come too slowly to see its
+    # two seconds) a board with its one hole and no red is a shuffled one:
+    # the look at the solved board has the marquee, and what comes before
+    # it has no tiles.
+    [ "$marquee" = 1 ] || hole_cell startup >/dev/null || continue
     board_crop startup still_now
     if [ "$looks" -gt 0 ] && [ "$(differ still_now still)" = 0 ]; then
       looks=$((looks + 1))

@@ -48,18 +48,22 @@ struct CShownAgain
         bShowing = true;
         for (const CShown& s : again) {
             CWindowHandle* h = s.window.Get();
-            if (!h || !h->client || !h->client->isVisible())
-                continue;
-            h->bPresentOnly = true;
-            h->presentRect = s.region.boundingRect();
-            h->client->repaint(s.region);
-            h->bPresentOnly = false;
+            if (h && h->client && h->client->isVisible())
+                ShowScreenImage(h, s.region);
         }
         bShowing = false;
     }
 };
 
 } // namespace
+
+void ShowScreenImage(CWindowHandle* h, const QRegion& region)
+{
+    h->bPresentOnly = true;
+    h->presentRect = region.boundingRect();
+    h->client->repaint(region);
+    h->bPresentOnly = false;
+}
 
 void ShowAgainLater(CWindowHandle* h, const QRect& rect)
 {

@@ -8,6 +8,7 @@
 #include "platform/layer_context.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
+#include "platform/show_again.h"
 
 // What a window does to itself: geometry, visibility, focus, texts and
 // icons, and DCs on its client area.
@@ -339,10 +340,7 @@ int CWnd::ReleaseDC(CDC* pDC)
         // Show what was drawn now, even if the caller then blocks: in the
         // one window as the game last placed its windows.
         UpdateHostWindow();
-        h->bPresentOnly = true;
-        h->presentRect = state->dirty;
-        h->client->repaint(state->dirty);
-        h->bPresentOnly = false;
+        ShowScreenImage(h, state->dirty);
     }
     if (state && state->kind == CDCKind::Window) {
         FreeWindowDCs().push_back(pDC);

@@ -57,7 +57,6 @@ private:
     BOOL UpdateData(BOOL bSaveAndValidate);
     BOOL CreateFromTemplate(CWindowHandle* pOwner, bool bModal);
 
-    bool m_bInModalLoop = false;
     bool m_bEnded = false;
     int m_nModalResult = -1;
 };

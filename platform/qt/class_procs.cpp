@@ -1,5 +1,6 @@
 #include <QWidget>
 
+#include "platform/layer_context.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 
@@ -7,6 +8,23 @@
 // message itself: what the framework's "default processing" means.
 
 namespace {
+
+// The push button that looks pressed: the one that took the capture, while
+// the pointer is over it.  The capture makes it one at most.
+struct CPressedButton
+{
+    CWindowRef window;
+};
+
+CWindowRef& PressedButton()
+{
+    return Layer().Part<CPressedButton>(CLayerPart::PressedButton).window;
+}
+
+bool LooksPressed(CWindowHandle* h)
+{
+    return PressedButton().Get() == h;
+}
 
 QRect ClientQRect(CWindowHandle* h)
 {
@@ -56,7 +74,8 @@ void PaintButton(CWindowHandle* h, CDC& dc)
     const COLORREF white = RGB(255, 255, 255);
     const COLORREF grey = RGB(128, 128, 128);
     const COLORREF black = RGB(0, 0, 0);
-    if (h->bButtonDown) {
+    const bool bDown = LooksPressed(h);
+    if (bDown) {
         FillRectInto(target, QRect(0, 0, w, 1), black);
         FillRectInto(target, QRect(0, 0, 1, ht), black);
         FillRectInto(target, QRect(1, 1, w - 2, 1), grey);
@@ -71,7 +90,7 @@ void PaintButton(CWindowHandle* h, CDC& dc)
         FillRectInto(target, QRect(1, ht - 2, w - 2, 1), grey);
         FillRectInto(target, QRect(w - 2, 1, 1, ht - 2), grey);
     }
-    const int shift = h->bButtonDown ? 1 : 0;
+    const int shift = bDown ? 1 : 0;
     DrawTextInto(target, DialogFont(), r.translated(shift, shift), Qt::AlignCenter | Qt::TextSingleLine,
                  QString::fromUtf8(static_cast<const char*>(h->text)), black);
 }
@@ -83,17 +102,18 @@ LRESULT ButtonMouse(CWindowHandle* h, UINT message, LPARAM lParam)
     const bool inside = ClientQRect(h).contains(QPoint(pt.x, pt.y));
     switch (message) {
     case WM_LBUTTONDOWN:
-        h->bButtonDown = true;
+        PressedButton() = CWindowRef(h);
         pWnd->SetCapture();
         break;
     case WM_MOUSEMOVE:
         if (CWnd::GetCapture() != pWnd)
             return 0;
-        h->bButtonDown = inside;
+        PressedButton() = CWindowRef(inside ? h : nullptr);
         break;
     case WM_LBUTTONUP: {
         const bool clicked = CWnd::GetCapture() == pWnd && inside;
-        h->bButtonDown = false;
+        if (LooksPressed(h))
+            PressedButton() = CWindowRef();
         if (CWnd::GetCapture() == pWnd)
             ReleaseCapture();
         // The repaint runs the button's WM_PAINT, which may destroy windows.

@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "platform/draw_reach.h"
+#include "platform/layer_context.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 
@@ -255,6 +258,37 @@ COLORREF CDC::GetPixel(int x, int y) const
 
 // --- painting -----------------------------------------------------------------------
 
+namespace {
+// The paints under way, innermost last, each with the invalid rectangle its
+// CPaintDC hands out; once that CPaintDC ends, another paints the whole
+// client area.
+struct CPaintsUnderWay
+{
+    std::vector<std::pair<CWindowRef, QRect>> paints;
+};
+
+std::vector<std::pair<CWindowRef, QRect>>& PaintsUnderWay()
+{
+    return Layer().Part<CPaintsUnderWay>(CLayerPart::PaintsUnderWay).paints;
+}
+
+QRect* InvalidOf(CWindowHandle* h)
+{
+    auto& paints = PaintsUnderWay();
+    for (auto it = paints.rbegin(); it != paints.rend(); ++it)
+        if (it->first.Get() == h)
+            return &it->second;
+    return nullptr;
+}
+} // namespace
+
+void DeliverPaint(CWindowHandle* h, const QRect& invalid)
+{
+    PaintsUnderWay().emplace_back(CWindowRef(h), invalid);
+    DeliverMessage(h, WM_PAINT, 0, 0);
+    PaintsUnderWay().pop_back();
+}
+
 CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd)
 {
     if (!pWnd || !IsLiveHandle(pWnd->m_hWnd))
@@ -264,7 +298,8 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd)
     state->kind = CDCKind::Paint;
     state->window = CWindowRef(h);
     state->font = SystemFont();
-    state->paintClip = h->paintRect.isEmpty() && h->client ? h->client->rect() : h->paintRect;
+    const QRect* invalid = InvalidOf(h);
+    state->paintClip = invalid && !invalid->isEmpty() ? *invalid : h->client ? h->client->rect() : QRect();
     m_hDC = state;
     m_ps.hdc = state;
     m_ps.fErase = TRUE;
@@ -283,6 +318,6 @@ CPaintDC::~CPaintDC()
 {
     if (!m_pWnd || !m_hDC)
         return;
-    if (CWindowHandle* h = m_hDC->window.Get())
-        h->paintRect = QRect();
+    if (QRect* invalid = InvalidOf(m_hDC->window.Get()))
+        *invalid = QRect();
 }

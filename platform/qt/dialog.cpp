@@ -1,4 +1,6 @@
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -58,6 +60,24 @@ void EnableOwner(CWnd* pOwner, bool bEnable)
 {
     if (IsLiveHandle(pOwner->m_hWnd))
         pOwner->m_hWnd->OuterWidget()->setEnabled(bEnable);
+}
+
+// The modal loops running now, innermost last, each with its dialog.
+struct CModalLoops
+{
+    std::vector<std::pair<const CDialog*, QEventLoop*>> running;
+};
+
+std::vector<std::pair<const CDialog*, QEventLoop*>>& RunningLoops()
+{
+    return Layer().Part<CModalLoops>(CLayerPart::ModalLoops).running;
+}
+
+void ExitModalLoop(const CDialog* pDialog, int nResult)
+{
+    for (const auto& [dialog, loop] : RunningLoops())
+        if (dialog == pDialog)
+            loop->exit(nResult);
 }
 
 CRect ScreenRect()
@@ -174,23 +194,17 @@ INT_PTR CDialog::DoModal()
     CWnd* pOwnerWnd = owner ? owner->pWnd : nullptr;
     const CWindowRef ownerWindow(owner);
     m_nModalResult = -1;
-    m_bInModalLoop = true;
-    if (!CreateFromTemplate(owner, true)) {
-        m_bInModalLoop = false;
+    if (!CreateFromTemplate(owner, true))
         return -1;
-    }
     if (pOwnerWnd)
         EnableOwner(pOwnerWnd, false);
     if (!m_bEnded && IsLiveHandle(m_hWnd)) {
-        const CWindowRef window(m_hWnd);
         QEventLoop loop;
-        m_hWnd->pModalLoop = &loop;
+        RunningLoops().emplace_back(this, &loop);
         UpdateHostWindow();
         loop.exec(QEventLoop::DialogExec);
-        if (CWindowHandle* h = window.Get())
-            h->pModalLoop = nullptr;
+        RunningLoops().pop_back();
     }
-    m_bInModalLoop = false;
     // The owner comes back before the dialog goes, so it takes the focus.
     if (pOwnerWnd && ownerWindow.Get() && ownerWindow.Get()->pWnd == pOwnerWnd) {
         EnableOwner(pOwnerWnd, true);
@@ -209,8 +223,7 @@ void CDialog::EndDialog(int nResult)
     // The box goes from the screen at once: a modal loop with another opened
     // inside it only returns once that one has ended too.
     ShowWindow(SW_HIDE);
-    if (m_bInModalLoop && m_hWnd->pModalLoop)
-        m_hWnd->pModalLoop->exit(nResult);
+    ExitModalLoop(this, nResult);
 }
 
 BOOL CDialog::OnInitDialog()
@@ -248,6 +261,9 @@ BOOL CDialog::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pRes
         *pResult = OnInitDialog();
         return TRUE;
     }
+    // A modal dialog destroyed from outside must not leave its loop waiting.
+    if (message == WM_DESTROY)
+        ExitModalLoop(this, -1);
     return CWnd::OnWndMsg(message, wParam, lParam, pResult);
 }
 

@@ -22,6 +22,9 @@ enum class CLayerPart {
     Host,       // host_window.cpp: the one window that hosts the game
     Paints,     // widgets.cpp: paints the windows received
     ShownAgain, // show_again.cpp: what is shown once more a moment later
+    ModalLoops, // dialog.cpp: the modal dialogs' loops running now
+    PaintsUnderWay, // dc.cpp: what each paint under way hands its CPaintDC
+    PressedButton,  // class_procs.cpp: the push button that looks pressed
     MenuHook,   // menu.cpp: the tests' stand-in for the user at a menu
     SleepHook,  // pause.cpp: the tests' stand-in for the pause
     TestClock,  // window_timers.cpp: the tests' clock

@@ -87,6 +87,10 @@ struct CDeviceContext
     void Touch(const QRect& r) { dirty |= r; }
 };
 
+// Delivers WM_PAINT to h for the invalid rectangle, which its CPaintDC
+// hands out (dc.cpp).
+void DeliverPaint(CWindowHandle* h, const QRect& invalid);
+
 // The rectangle text takes when drawn into rect with these flags.
 QRect LaidOutText(const QFont& font, const QRect& rect, int flags, const QString& text);
 // A single line's advance and the font's height.

@@ -10,10 +10,7 @@
 
 #include <QWidget>
 
-#include "platform/button_state.h"
 #include "platform/message_queue.h"
-#include "platform/modal_loop.h"
-#include "platform/paint_state.h"
 #include "platform/resource_format.h"
 #include "platform/screen_image.h"
 #include "platform/window_identity.h"
@@ -30,10 +27,7 @@ struct CWindowHandle : CWindowIdentity,
                        CWindowWidgets,
                        CScreenImage,
                        CPostedMessages,
-                       CWindowTimers,
-                       CPaintState,
-                       CButtonState,
-                       CModalState
+                       CWindowTimers
 {
 };
 

@@ -82,3 +82,11 @@ void CScreenImage::DropShownWithin(const QRect& area)
     else
         FlattenShown();
 }
+
+void CScreenImage::ShowScreenImage(const QRegion& region)
+{
+    bPresentOnly = true;
+    presentRect = region.boundingRect();
+    static_cast<CWindowHandle*>(this)->client->repaint(region);
+    bPresentOnly = false;
+}

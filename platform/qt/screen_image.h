@@ -9,6 +9,7 @@
 #include <QRect>
 
 struct CGdiBitmap;
+class QRegion;
 class QWidget;
 
 struct CScreenImage
@@ -22,6 +23,8 @@ struct CScreenImage
     CGdiBitmap* pShownBitmap = nullptr;
     QRect shownRect;
     QPoint shownOrigin;
+    bool bPresentOnly = false;            // the paint under way only shows the screen image
+    QRect presentRect;                    // ... of this part of it
 
     // The screen image is made when something is drawn on the window or
     // shows from it, at the client area's size and in the face colour.
@@ -34,6 +37,8 @@ struct CScreenImage
     void FlattenShown();
     // Forgets the shown bitmap without a copy when area covers all of it.
     void DropShownWithin(const QRect& area);
+    // Paints what the client area shows in region now, with no WM_PAINT.
+    void ShowScreenImage(const QRegion& region);
 
 private:
     const QWidget* Client() const;

@@ -49,21 +49,13 @@ struct CShownAgain
         for (const CShown& s : again) {
             CWindowHandle* h = s.window.Get();
             if (h && h->client && h->client->isVisible())
-                ShowScreenImage(h, s.region);
+                h->ShowScreenImage(s.region);
         }
         bShowing = false;
     }
 };
 
 } // namespace
-
-void ShowScreenImage(CWindowHandle* h, const QRegion& region)
-{
-    h->bPresentOnly = true;
-    h->presentRect = region.boundingRect();
-    h->client->repaint(region);
-    h->bPresentOnly = false;
-}
 
 void ShowAgainLater(CWindowHandle* h, const QRect& rect)
 {

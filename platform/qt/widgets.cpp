@@ -124,11 +124,10 @@ void CClientWidget::paintEvent(QPaintEvent* e)
     if (!h)
         return;
     if (!h->bPresentOnly || !h->presentRect.contains(e->rect())) {
-        h->paintRect = e->rect();
         const bool wasPresenting = h->bPresentOnly;
         h->bPresentOnly = false;
         const CWindowRef window(h);
-        DeliverMessage(h, WM_PAINT, 0, 0);
+        DeliverPaint(h, e->rect());
         if (!window.Get())
             return;
         h->bPresentOnly = wasPresenting;

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QEventLoop>
 #include <QWindow>
 
 #include "platform/host_window.h"
@@ -145,11 +144,6 @@ void DestroyWindowHandle(CWindowHandle* h)
             other->pOwner = nullptr;
     h->timers.clear();
     h->posted.clear();
-    // A modal dialog destroyed from outside must not leave its loop waiting.
-    if (h->pModalLoop) {
-        h->pModalLoop->exit(-1);
-        h->pModalLoop = nullptr;
-    }
     UnregisterWindow(h);
 
     QWidget* outer = h->OuterWidget();

@@ -8,7 +8,6 @@
 #include "platform/layer_context.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
-#include "platform/show_again.h"
 
 // What a window does to itself: geometry, visibility, focus, texts and
 // icons, and DCs on its client area.
@@ -340,7 +339,7 @@ int CWnd::ReleaseDC(CDC* pDC)
         // Show what was drawn now, even if the caller then blocks: in the
         // one window as the game last placed its windows.
         UpdateHostWindow();
-        ShowScreenImage(h, state->dirty);
+        h->ShowScreenImage(state->dirty);
     }
     if (state && state->kind == CDCKind::Window) {
         FreeWindowDCs().push_back(pDC);

@@ -13,6 +13,8 @@
 #include "platform/qt_window.h"
 #include "platform/resource_format.h"
 #include "platform/toolkit_options.h"
+#include "platform/window_disposal.h"
+#include "platform/window_handle.h"
 
 namespace {
 // The one object the program defines, made before main(); the layer's

@@ -1,5 +1,6 @@
 #include "platform/layer_context.h"
 #include "platform/qt_window.h"
+#include "platform/window_registry.h"
 
 // The mouse capture: while a window has it, every mouse message goes to it.
 

@@ -1,5 +1,7 @@
 #include <QWidget>
 
+#include "platform/class_procs.h"
+#include "platform/delivery.h"
 #include "platform/layer_context.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"

@@ -3,10 +3,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/delivery.h"
 #include "platform/draw_reach.h"
 #include "platform/layer_context.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
+#include "platform/window_registry.h"
 
 // --- device contexts ------------------------------------------------------------
 

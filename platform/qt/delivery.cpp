@@ -1,3 +1,4 @@
+#include "platform/delivery.h"
 #include "platform/layer_context.h"
 #include "platform/qt_window.h"
 

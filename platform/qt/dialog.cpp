@@ -7,11 +7,14 @@
 #include <QScreen>
 
 #include "platform/app.h"
+#include "platform/delivery.h"
 #include "platform/dialog.h"
 #include "platform/host_window.h"
 #include "platform/layer_context.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
+#include "platform/window_handle.h"
+#include "platform/window_registry.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
+#include "platform/window_registry.h"
 
 // --- colours and metrics ----------------------------------------------------
 

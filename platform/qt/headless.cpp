@@ -8,6 +8,7 @@
 #include "platform/app.h"
 #include "platform/layer_context.h"
 #include "platform/qt_window.h"
+#include "platform/window_handle.h"
 
 namespace {
 

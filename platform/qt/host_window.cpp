@@ -16,9 +16,11 @@
 #include <QWindow>
 
 #include "platform/app.h"
+#include "platform/delivery.h"
 #include "platform/host_place.h"
 #include "platform/layer_context.h"
 #include "platform/qt_window.h"
+#include "platform/window_registry.h"
 #include "platform/x11_window.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "platform/menu.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
+#include "platform/window_registry.h"
 
 struct CMenuData
 {

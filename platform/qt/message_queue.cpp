@@ -1,8 +1,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include "platform/delivery.h"
 #include "platform/message_queue.h"
 #include "platform/qt_window.h"
+#include "platform/window_registry.h"
 
 // Posted messages wait in their window's own queue; one Qt event per message
 // wakes the window to take the oldest.  PeekMessage can therefore take any

@@ -17,3 +17,6 @@ struct CPostedMessages
 
 bool IsWakeEvent(const QEvent* e);
 void DeliverOnePosted(CWindowHandle* h);
+void PostToWindow(CWindowHandle* h, const MSG& msg);
+// After the pause: wakes the windows for the messages it held back.
+void WakeForWaitingMessages();

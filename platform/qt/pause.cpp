@@ -7,8 +7,10 @@
 
 #include <QCoreApplication>
 
+#include "platform/delivery.h"
 #include "platform/host_window.h"
 #include "platform/layer_context.h"
+#include "platform/message_queue.h"
 #include "platform/qt_window.h"
 
 namespace {

@@ -31,6 +31,9 @@ struct CIconData
     QPixmap smallPixmap;
 };
 
+// The face colour of the classic desktop, under every window's pictures.
+inline constexpr COLORREF kFaceColor = RGB(192, 192, 192);
+
 // The icon the application names for its windows; null without one.
 HICON LoadProgramIcon();
 

@@ -6,13 +6,17 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "platform/delivery.h"
 #include "platform/headless.h"
 #include "platform/host_window.h"
 #include "platform/layer_context.h"
 #include "platform/message_queue.h"
+#include "platform/mouse_messages.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 #include "platform/show_again.h"
+#include "platform/widgets.h"
+#include "platform/window_registry.h"
 
 namespace {
 

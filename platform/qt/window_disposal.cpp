@@ -5,8 +5,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/delivery.h"
 #include "platform/layer_context.h"
 #include "platform/qt_window.h"
+#include "platform/window_disposal.h"
 
 // Windows are destroyed by message handlers, by destructors and at exit.
 // Only a handler may run inside one of our widgets' events (the event that

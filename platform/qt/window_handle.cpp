@@ -5,9 +5,14 @@
 #include <QEvent>
 #include <QWindow>
 
+#include "platform/delivery.h"
 #include "platform/host_window.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
+#include "platform/widgets.h"
+#include "platform/window_disposal.h"
+#include "platform/window_handle.h"
+#include "platform/window_registry.h"
 
 namespace {
 

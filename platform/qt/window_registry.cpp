@@ -3,6 +3,7 @@
 
 #include "platform/layer_context.h"
 #include "platform/qt_window.h"
+#include "platform/window_registry.h"
 
 // The live windows: the leaf every part asks whether a handle still names a
 // window.  It calls nothing of the layer but the context.

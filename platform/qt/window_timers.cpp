@@ -3,9 +3,11 @@
 
 #include <QTimerEvent>
 
+#include "platform/delivery.h"
 #include "platform/headless.h"
 #include "platform/layer_context.h"
 #include "platform/qt_window.h"
+#include "platform/window_registry.h"
 
 namespace {
 

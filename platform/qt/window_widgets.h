@@ -1,15 +1,12 @@
 #pragma once
 
-// Platform-private: the Qt widgets that carry a window, and the frame a
-// top-level one draws around its client area.  Lives in widgets.cpp.
+// Platform-private: the Qt widgets that carry a window (widgets.h), and the
+// frame a top-level one draws around its client area.
 
 #include <QPointer>
 
 #include "platform/types.h"
-
-class CClientWidget;
-class CFrameWidget;
-class QWidget;
+#include "platform/widgets.h"
 
 struct CWindowWidgets
 {
@@ -17,5 +14,11 @@ struct CWindowWidgets
     QPointer<CClientWidget> client;
     CRect insets;                         // frame widths: left, top, right, bottom
 
-    QWidget* OuterWidget() const;
+    // The top-level widget of a top-level window, the client of a child.
+    QWidget* OuterWidget() const
+    {
+        if (frame)
+            return frame.data();
+        return client.data();
+    }
 };

@@ -2,9 +2,11 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/class_procs.h"
 #include "platform/dialog.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
+#include "platform/window_registry.h"
 
 CWnd::CWnd() = default;
 

@@ -8,6 +8,8 @@
 #include "platform/layer_context.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
+#include "platform/window_registry.h"
+#include "platform/wnd_ops.h"
 
 // What a window does to itself: geometry, visibility, focus, texts and
 // icons, and DCs on its client area.

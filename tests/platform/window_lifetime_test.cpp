@@ -10,6 +10,8 @@
 
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
+#include "platform/window_handle.h"
+#include "platform/window_registry.h"
 #include "test_windows.h"
 
 namespace {

@@ -34,10 +34,7 @@ CPixelTarget CDeviceContext::ScreenTarget()
     CWindowHandle* pWindow = window.Get();
     if (!pWindow)
         return CPixelTarget();
-    pWindow->EnsureScreen();
-    // The caller may draw on it.
-    pWindow->bScreenPlain = false;
-    CPixelTarget t = ImageTarget(pWindow->screen);
+    CPixelTarget t = pWindow->DrawingTarget();
     t.clip = ScreenClip();
     return t;
 }
@@ -313,7 +310,7 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd)
     const CPixelTarget erased = state->ScreenTarget();
     FillRectInto(erased, state->paintClip, kFaceColor);
     if (state->paintClip.contains(QRect(0, 0, erased.nWidth, erased.nHeight)))
-        h->bScreenPlain = true;
+        h->MarkPlain();
 }
 
 CPaintDC::~CPaintDC()

@@ -50,7 +50,7 @@ LRESULT DeliverMessage(CWindowHandle* h, UINT message, WPARAM wParam, LPARAM lPa
         msg.message = message;
         msg.wParam = wParam;
         msg.lParam = lParam;
-        h->posted.push_back(msg);
+        h->Hold(msg);
         return 0;
     }
     const CWindowRef window(h);

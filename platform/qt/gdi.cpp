@@ -51,8 +51,7 @@ CGdiBitmap::~CGdiBitmap()
 {
     // Windows showing the bitmap keep its last picture.
     for (CWindowHandle* h : LiveHandles())
-        if (h->pShownBitmap == this)
-            h->FlattenShown();
+        h->ForgetBitmap(this);
     if (pSelectedInto)
         pSelectedInto->pBitmap = nullptr;
     std::free(pBits);

@@ -10,6 +10,13 @@
 // wakes the window to take the oldest.  PeekMessage can therefore take any
 // message out, and a wake that finds the queue empty does nothing.
 
+// The one file that reaches into a window's queue.
+class CQueueOf
+{
+public:
+    static std::deque<MSG>& Posted(CWindowHandle* h) { return static_cast<CPostedMessages*>(h)->m_posted; }
+};
+
 namespace {
 
 const QEvent::Type kWakeEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -21,13 +28,14 @@ bool InFilter(UINT message, UINT wMin, UINT wMax)
 
 BOOL PeekWindow(CWindowHandle* h, MSG* pMsg, UINT wMin, UINT wMax, UINT wRemove)
 {
-    for (auto it = h->posted.begin(); it != h->posted.end(); ++it) {
+    std::deque<MSG>& posted = CQueueOf::Posted(h);
+    for (auto it = posted.begin(); it != posted.end(); ++it) {
         if (!InFilter(it->message, wMin, wMax))
             continue;
         if (pMsg)
             *pMsg = *it;
         if (wRemove & PM_REMOVE)
-            h->posted.erase(it);
+            posted.erase(it);
         return TRUE;
     }
     // A timer whose period has run out has a tick waiting, exactly as if it
@@ -44,16 +52,16 @@ bool IsWakeEvent(const QEvent* e)
 
 void DeliverOnePosted(CWindowHandle* h)
 {
-    if (!IsLiveHandle(h) || h->posted.empty() || IsPaused())
+    if (!IsLiveHandle(h) || CQueueOf::Posted(h).empty() || IsPaused())
         return;
-    const MSG msg = h->posted.front();
-    h->posted.pop_front();
+    const MSG msg = CQueueOf::Posted(h).front();
+    CQueueOf::Posted(h).pop_front();
     DeliverMessage(h, msg.message, msg.wParam, msg.lParam);
 }
 
 void PostToWindow(CWindowHandle* h, const MSG& msg)
 {
-    h->posted.push_back(msg);
+    CQueueOf::Posted(h).push_back(msg);
     QCoreApplication::postEvent(h->client.data(), new QEvent(kWakeEvent));
 }
 
@@ -62,7 +70,7 @@ void WakeForWaitingMessages()
     // A wake taken during the pause delivered nothing; one per waiting
     // message is enough, and a wake that finds the queue empty does nothing.
     for (CWindowHandle* h : LiveHandles())
-        for (std::size_t i = 0; i < h->posted.size() && h->client; ++i)
+        for (std::size_t i = 0; i < CQueueOf::Posted(h).size() && h->client; ++i)
             QCoreApplication::postEvent(h->client.data(), new QEvent(kWakeEvent));
 }
 

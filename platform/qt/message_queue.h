@@ -10,9 +10,18 @@
 
 class QEvent;
 
-struct CPostedMessages
+class CPostedMessages
 {
-    std::deque<MSG> posted;
+public:
+    // A message held back by the pause: it waits, with no wake of its own,
+    // for WakeForWaitingMessages.
+    void Hold(const MSG& msg) { m_posted.push_back(msg); }
+    // The window is going: nothing it was sent waits any more.
+    void DropPosted() { m_posted.clear(); }
+
+private:
+    friend class CQueueOf; // message_queue.cpp
+    std::deque<MSG> m_posted;
 };
 
 bool IsWakeEvent(const QEvent* e);

@@ -127,34 +127,20 @@ void CClientWidget::paintEvent(QPaintEvent* e)
     CWindowHandle* h = m_pHandle;
     if (!h)
         return;
-    if (!h->bPresentOnly || !h->presentRect.contains(e->rect())) {
-        const bool wasPresenting = h->bPresentOnly;
-        h->bPresentOnly = false;
+    if (!h->ShowsScreenImageOnly(e->rect())) {
         const CWindowRef window(h);
         DeliverPaint(h, e->rect());
         if (!window.Get())
             return;
-        h->bPresentOnly = wasPresenting;
     }
     // The screen image is drawn 1:1 in logical pixels; on a HiDPI screen Qt
     // scales it by the whole device pixel ratio, nearest pixel.
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     ShowAgainLater(h, e->rect());
-    const QRect shown = h->pShownBitmap ? h->shownRect & e->rect() : QRect();
-    if (shown != e->rect()) {
-        h->EnsureScreen();
-        painter.drawImage(e->rect(), h->screen, e->rect());
-    }
-    if (shown.isEmpty())
-        return;
-    // The DIB section's memory as it is: a 32-bit word per pixel whose pad
-    // byte the RGB32 format ignores.
-    const CGdiBitmap& bitmap = *h->pShownBitmap;
-    const QImage pixels(reinterpret_cast<const uchar*>(bitmap.pBits), bitmap.nWidth, bitmap.nHeight,
-                        qsizetype(bitmap.nWidth) * 4, QImage::Format_RGB32);
-    painter.drawImage(shown, pixels, shown.translated(h->shownOrigin - h->shownRect.topLeft()));
-    MakeShownPixelsOpaque(painter, shown);
+    const QRect fromBitmap = h->PaintOn(painter, e->rect());
+    if (!fromBitmap.isEmpty())
+        MakeShownPixelsOpaque(painter, fromBitmap);
 }
 
 void CClientWidget::resizeEvent(QResizeEvent* e)

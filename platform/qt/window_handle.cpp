@@ -147,8 +147,8 @@ void DestroyWindowHandle(CWindowHandle* h)
     for (CWindowHandle* other : LiveHandles())
         if (other->pOwner == h)
             other->pOwner = nullptr;
-    h->timers.clear();
-    h->posted.clear();
+    h->StopTimers();
+    h->DropPosted();
     UnregisterWindow(h);
 
     QWidget* outer = h->OuterWidget();

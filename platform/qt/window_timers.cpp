@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <thread>
 
+#include <QObject>
 #include <QTimerEvent>
 
 #include "platform/delivery.h"
@@ -24,7 +25,58 @@ CTestClock& TestClock()
     return Layer().Part<CTestClock>(CLayerPart::TestClock);
 }
 
+// Takes Qt's timer events for one timer of a window and delivers them as
+// WM_TIMER, with no QTimer and no signal in between: a tick runs fewer
+// instructions.
+class CTimerHost : public QObject
+{
+public:
+    CTimerHost(CWindowHandle* h, UINT_PTR nId);
+    // (Re)starts the period from now.
+    void Start(int nPeriodMs);
+    void Stop();
+    // On the tests' clock, which starts no Qt timer of its own: the period
+    // has run out, and the next turn of the loop delivers one tick.
+    void Wake();
+
+protected:
+    void timerEvent(QTimerEvent* e) override;
+
+private:
+    CWindowHandle* m_pHandle;
+    UINT_PTR m_nId;
+    int m_nQtTimer = 0;
+};
+
 } // namespace
+
+struct CTimerSlot
+{
+    UINT_PTR nId = 0;
+    int nPeriodMs = 0;
+    CTimerHost* pHost = nullptr;
+    CTimerClock::time_point due;
+
+    ~CTimerSlot();
+};
+
+// The one file that reaches into a window's timers.
+class CTimersOf
+{
+public:
+    static std::vector<std::unique_ptr<CTimerSlot>>& Slots(CWindowHandle* h)
+    {
+        return static_cast<CWindowTimers*>(h)->m_timers;
+    }
+};
+
+CWindowTimers::CWindowTimers() = default;
+CWindowTimers::~CWindowTimers() = default;
+
+void CWindowTimers::StopTimers()
+{
+    m_timers.clear();
+}
 
 CTimerClock::time_point TimerClockNow()
 {
@@ -40,7 +92,7 @@ void PassTimerClock(CTimerClock::duration d)
     }
     clock.now += d;
     for (CWindowHandle* h : LiveHandles())
-        for (auto& slot : h->timers)
+        for (auto& slot : CTimersOf::Slots(h))
             if (slot->due <= clock.now)
                 slot->pHost->Wake();
 }
@@ -93,7 +145,7 @@ void CTimerHost::timerEvent(QTimerEvent*)
     // A tick during a pause stays due, to be delivered once after it.
     if (!IsLiveHandle(h) || IsPaused())
         return;
-    for (auto& s : h->timers) {
+    for (auto& s : CTimersOf::Slots(h)) {
         if (s->nId == nId) {
             s->due = TimerClockNow() + std::chrono::milliseconds(s->nPeriodMs);
             // The tests' clock wakes the timer again when the fresh period
@@ -120,7 +172,8 @@ UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void (*)(HWND, UINT, UI
         return 0;
     const int period = static_cast<int>(std::max<UINT>(nElapse, 10));
     CTimerSlot* slot = nullptr;
-    for (auto& s : h->timers)
+    auto& timers = CTimersOf::Slots(h);
+    for (auto& s : timers)
         if (s->nId == nIDEvent)
             slot = s.get();
     if (!slot) {
@@ -128,7 +181,7 @@ UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void (*)(HWND, UINT, UI
         fresh->nId = nIDEvent;
         fresh->pHost = new CTimerHost(h, nIDEvent);
         slot = fresh.get();
-        h->timers.push_back(std::move(fresh));
+        timers.push_back(std::move(fresh));
     }
     slot->nPeriodMs = period;
     slot->due = TimerClockNow() + std::chrono::milliseconds(period);
@@ -140,7 +193,7 @@ bool TakeDueTimerTick(CWindowHandle* h, MSG* pMsg, bool bRemove)
 {
     // Taking a tick starts a fresh period.
     const auto now = TimerClockNow();
-    for (auto& slot : h->timers) {
+    for (auto& slot : CTimersOf::Slots(h)) {
         if (slot->due > now)
             continue;
         if (pMsg) {

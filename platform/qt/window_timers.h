@@ -1,13 +1,11 @@
 #pragma once
 
-// Platform-private: a window's timers (SetTimer, KillTimer) and the clock
-// they and the pause read.  Lives in window_timers.cpp.
+// Platform-private: a window's timers (SetTimer) and the clock they and the
+// pause read.  Lives in window_timers.cpp.
 
 #include <chrono>
 #include <memory>
 #include <vector>
-
-#include <QObject>
 
 #include "platform/messages.h"
 
@@ -18,42 +16,22 @@ CTimerClock::time_point TimerClockNow();
 // Lets d pass: sleeps, or moves the tests' clock on by d.
 void PassTimerClock(CTimerClock::duration d);
 
-// Takes Qt's timer events for one timer of a window and delivers them as
-// WM_TIMER, with no QTimer and no signal in between: a tick runs fewer
-// instructions.
-class CTimerHost : public QObject
+struct CTimerSlot;
+
+class CWindowTimers
 {
 public:
-    CTimerHost(CWindowHandle* h, UINT_PTR nId);
-    // (Re)starts the period from now.
-    void Start(int nPeriodMs);
-    void Stop();
-    // On the tests' clock, which starts no Qt timer of its own: the period
-    // has run out, and the next turn of the loop delivers one tick.
-    void Wake();
+    CWindowTimers();
+    ~CWindowTimers();
+    CWindowTimers(const CWindowTimers&) = delete;
+    CWindowTimers& operator=(const CWindowTimers&) = delete;
 
-protected:
-    void timerEvent(QTimerEvent* e) override;
+    // The window is going: every timer stops.
+    void StopTimers();
 
 private:
-    CWindowHandle* m_pHandle;
-    UINT_PTR m_nId;
-    int m_nQtTimer = 0;
-};
-
-struct CTimerSlot
-{
-    UINT_PTR nId = 0;
-    int nPeriodMs = 0;
-    CTimerHost* pHost = nullptr;
-    CTimerClock::time_point due;
-
-    ~CTimerSlot();
-};
-
-struct CWindowTimers
-{
-    std::vector<std::unique_ptr<CTimerSlot>> timers;
+    friend class CTimersOf; // window_timers.cpp
+    std::vector<std::unique_ptr<CTimerSlot>> m_timers;
 };
 
 // A timer of h whose period has run out has a tick waiting, exactly as if it

@@ -201,9 +201,9 @@ TEST(WindowBlitMemoryTest, CoveringPictureLeavesTheWindowNoImage)
 {
     CBlitWindow w;
     w.BlitCover();
-    EXPECT_TRUE(w.dlg.m_hWnd->screen.isNull());
+    EXPECT_FALSE(w.dlg.m_hWnd->HasScreenImage());
     w.Ink(0, 0, 1, 1);
-    EXPECT_FALSE(w.dlg.m_hWnd->screen.isNull());
+    EXPECT_TRUE(w.dlg.m_hWnd->HasScreenImage());
 }
 
 TEST(WindowBlitMemoryTest, ShowingLeavesThePictureMemoryAlone)

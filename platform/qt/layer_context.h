@@ -14,22 +14,22 @@ class CWnd;
 
 // The parts, one per file that keeps state.
 enum class CLayerPart {
-    Capture,    // capture.cpp: the window that has the mouse capture
-    DcPool,     // wnd_ops.cpp: window DCs released for the next GetDC
-    Delivery,   // delivery.cpp: messages being handled, the pause's depth
-    Registry,   // window_registry.cpp: the live windows and their serials
-    Disposal,   // window_disposal.cpp: widgets waiting to be deleted
-    Host,       // host_window.cpp: the one window that hosts the game
-    Paints,     // widgets.cpp: paints the windows received
-    ShownAgain, // show_again.cpp: what is shown once more a moment later
-    ModalLoops, // dialog.cpp: the modal dialogs' loops running now
+    Capture,        // capture.cpp: the window that has the mouse capture
+    DcPool,         // wnd_ops.cpp: window DCs released for the next GetDC
+    Delivery,       // delivery.cpp: messages being handled, the pause's depth
+    Registry,       // window_registry.cpp: the live windows and their serials
+    Disposal,       // window_disposal.cpp: widgets waiting to be deleted
+    Host,           // host_window.cpp: the one window that hosts the game
+    Paints,         // widgets.cpp: paints the windows received
+    ShownAgain,     // show_again.cpp: what is shown once more a moment later
+    ModalLoops,     // dialog.cpp: the modal dialogs' loops running now
     PaintsUnderWay, // dc.cpp: what each paint under way hands its CPaintDC
     PressedButton,  // class_procs.cpp: the push button that looks pressed
-    MenuHook,   // menu.cpp: the tests' stand-in for the user at a menu
-    SleepHook,  // pause.cpp: the tests' stand-in for the pause
-    TestClock,  // window_timers.cpp: the tests' clock
-    TextCaches, // text_raster.cpp: laid-out and measured texts
-    Icons,      // app.cpp: the icons loaded from the resources
+    MenuHook,       // menu.cpp: the tests' stand-in for the user at a menu
+    SleepHook,      // pause.cpp: the tests' stand-in for the pause
+    TestClock,      // window_timers.cpp: the tests' clock
+    TextCaches,     // text_raster.cpp: laid-out and measured texts
+    Icons,          // app.cpp: the icons loaded from the resources
     Count
 };
 

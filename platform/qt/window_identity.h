@@ -1,7 +1,8 @@
 #pragma once
 
 // Platform-private: who a window is and where it stands among the others.
-// Lives in window_handle.cpp, which makes, finds and destroys windows.
+// Set by window_handle.cpp, which makes and destroys windows; every side of
+// the layer reads it.
 
 #include <cstdint>
 #include <memory>

@@ -17,40 +17,23 @@ enum : int { TRANSPARENT = 1, OPAQUE = 2 };
 // No colour: what GetPixel gives for a pixel outside the DC's pixels.
 enum : COLORREF { CLR_INVALID = 0xFFFFFFFFu };
 
+// Without DT_SINGLELINE a text keeps its line breaks and is not wrapped.
 enum : UINT {
     DT_LEFT = 0x0000,
     DT_CENTER = 0x0001,
-    DT_RIGHT = 0x0002,
     DT_VCENTER = 0x0004,
-    DT_BOTTOM = 0x0008,
-    DT_WORDBREAK = 0x0010,
     DT_SINGLELINE = 0x0020,
-    DT_NOPREFIX = 0x0800,
 };
 
+enum : int { COLOR_BTNFACE = 15 };
 enum : int {
-    COLOR_WINDOW = 5,
-    COLOR_WINDOWTEXT = 8,
-    COLOR_BTNFACE = 15,
-    COLOR_BTNSHADOW = 16,
-    COLOR_BTNTEXT = 18,
-    COLOR_BTNHIGHLIGHT = 20,
-};
-
-enum : int {
-    SM_CXSCREEN = 0,
-    SM_CYSCREEN = 1,
-    SM_CXBORDER = 5,
-    SM_CYBORDER = 6,
-    SM_CXDLGFRAME = 7,
-    SM_CYDLGFRAME = 8,
     SM_CXICON = 11,
     SM_CYICON = 12,
-    SM_CYCAPTION = 4,
 };
 
 // The classic colours, the same on every desktop: button face is 192 grey.
 COLORREF GetSysColor(int nIndex);
+// The icon's size, 32 x 32; 0 for any other index.
 int GetSystemMetrics(int nIndex);
 
 struct BITMAPINFOHEADER
@@ -165,17 +148,8 @@ public:
 class CPaintDC : public CDC
 {
 public:
-    struct PAINTSTRUCT
-    {
-        HDC hdc = nullptr;
-        BOOL fErase = FALSE;
-        CRect rcPaint;
-    };
-
     explicit CPaintDC(CWnd* pWnd);
     ~CPaintDC() override;
-
-    PAINTSTRUCT m_ps;
 
 protected:
     CWnd* m_pWnd;

@@ -8,10 +8,8 @@
 
 enum : UINT {
     TPM_LEFTALIGN = 0x0000,
-    TPM_LEFTBUTTON = 0x0000,
     TPM_TOPALIGN = 0x0000,
     TPM_RIGHTBUTTON = 0x0002,
-    TPM_RETURNCMD = 0x0100,
 };
 
 // A menu: a list of items, each a string with a command id, a separator or a

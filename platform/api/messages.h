@@ -5,18 +5,15 @@
 // Message numbers, command ids and the small codes that travel with them.
 
 enum : UINT {
-    WM_NULL = 0x0000,
     WM_DESTROY = 0x0002,
     WM_SETFOCUS = 0x0007,
     WM_KILLFOCUS = 0x0008,
     WM_PAINT = 0x000F,
     WM_CLOSE = 0x0010,
-    WM_ERASEBKGND = 0x0014,
     WM_ICONERASEBKGND = 0x0027,
     WM_QUERYDRAGICON = 0x0037,
     WM_CONTEXTMENU = 0x007B,
     WM_SETICON = 0x0080,
-    WM_KEYDOWN = 0x0100,
     WM_INITDIALOG = 0x0110,
     WM_COMMAND = 0x0111,
     WM_TIMER = 0x0113,
@@ -37,20 +34,10 @@ enum : int {
 // Button notification carried in the high word of WM_COMMAND's wParam.
 enum : WORD { BN_CLICKED = 0 };
 
-// Key state flags of mouse messages (wParam).
+// Button state flags of mouse messages (wParam).
 enum : UINT {
     MK_LBUTTON = 0x0001,
     MK_RBUTTON = 0x0002,
-    MK_SHIFT = 0x0004,
-    MK_CONTROL = 0x0008,
-};
-
-// Virtual key codes of WM_KEYDOWN (wParam).
-enum : UINT {
-    VK_RETURN = 0x0D,
-    VK_ESCAPE = 0x1B,
-    VK_F10 = 0x79,
-    VK_APPS = 0x5D,
 };
 
 // WM_SETICON's wParam.
@@ -68,11 +55,7 @@ enum : UINT {
 // ShowWindow's command.
 enum : int {
     SW_HIDE = 0,
-    SW_SHOWNORMAL = 1,
-    SW_SHOWMINIMIZED = 2,
     SW_SHOW = 5,
-    SW_MINIMIZE = 6,
-    SW_RESTORE = 9,
 };
 
 struct MSG

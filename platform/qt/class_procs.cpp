@@ -39,7 +39,6 @@ void PaintStatic(CWindowHandle* h, CDC& dc)
     const QRect r = ClientQRect(h);
     const DWORD type = h->style & SS_TYPEMASK;
     switch (type) {
-    case SS_BLACKRECT: FillRectInto(target, r, RGB(0, 0, 0)); return;
     case SS_GRAYRECT: FillRectInto(target, r, RGB(128, 128, 128)); return;
     case SS_WHITERECT: FillRectInto(target, r, RGB(255, 255, 255)); return;
     case SS_ICON:
@@ -57,11 +56,7 @@ void PaintStatic(CWindowHandle* h, CDC& dc)
         FillRectInto(target, QRect(r.width() - 1, 0, 1, r.height()), RGB(255, 255, 255));
         textRect = r.adjusted(1, 1, -1, -1);
     }
-    int align = Qt::AlignLeft;
-    if (type == SS_CENTER)
-        align = Qt::AlignHCenter;
-    else if (type == SS_RIGHT)
-        align = Qt::AlignRight;
+    const int align = type == SS_CENTER ? Qt::AlignHCenter : Qt::AlignLeft;
     DrawTextInto(target, DialogFont(), textRect, align | Qt::AlignTop | Qt::TextWordWrap,
                  QString::fromUtf8(static_cast<const char*>(h->text)), RGB(0, 0, 0));
 }

@@ -137,16 +137,11 @@ int CDC::DrawText(const char* psz, int nCount, LPRECT pRect, UINT nFormat)
     if (!m_hDC || !psz || !pRect)
         return 0;
     const QString text = nCount < 0 ? QString::fromUtf8(psz) : QString::fromUtf8(psz, nCount);
-    int flags = 0;
-    flags |= (nFormat & DT_CENTER) ? Qt::AlignHCenter : (nFormat & DT_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
-    if (nFormat & DT_SINGLELINE) {
-        flags |= Qt::TextSingleLine;
-        flags |= (nFormat & DT_VCENTER) ? Qt::AlignVCenter : (nFormat & DT_BOTTOM) ? Qt::AlignBottom : Qt::AlignTop;
-    } else {
+    int flags = (nFormat & DT_CENTER) ? Qt::AlignHCenter : Qt::AlignLeft;
+    if (nFormat & DT_SINGLELINE)
+        flags |= Qt::TextSingleLine | ((nFormat & DT_VCENTER) ? Qt::AlignVCenter : Qt::AlignTop);
+    else
         flags |= Qt::AlignTop;
-        if (nFormat & DT_WORDBREAK)
-            flags |= Qt::TextWordWrap;
-    }
     // A rectangle whose corner lies beyond the reach is laid out all the
     // same (its height is the answer), but nothing of it lands on a target.
     const bool bReached = WithinReach(pRect->left, pRect->top);
@@ -300,10 +295,6 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd)
     const QRect* invalid = InvalidOf(h);
     state->paintClip = invalid && !invalid->isEmpty() ? *invalid : h->client ? h->client->rect() : QRect();
     m_hDC = state;
-    m_ps.hdc = state;
-    m_ps.fErase = TRUE;
-    m_ps.rcPaint = CRect(state->paintClip.left(), state->paintClip.top(), state->paintClip.right() + 1,
-                         state->paintClip.bottom() + 1);
     // The background erase: the invalid part takes the window's face colour.
     // A shown bitmap it covers entirely needs no copy first.
     h->DropShownWithin(state->paintClip);

@@ -44,7 +44,7 @@ LRESULT DeliverMessage(CWindowHandle* h, UINT message, WPARAM wParam, LPARAM lPa
     // During a pause the window system's news other than paints (focus, a
     // close request) waits in the window's queue, as if posted.
     CDelivery& delivery = Delivery();
-    if (delivery.nDelivering == delivery.nPausedAt && message != WM_PAINT && message != WM_ERASEBKGND) {
+    if (delivery.nDelivering == delivery.nPausedAt && message != WM_PAINT) {
         MSG msg;
         msg.hwnd = h;
         msg.message = message;

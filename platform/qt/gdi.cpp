@@ -10,29 +10,12 @@
 
 COLORREF GetSysColor(int nIndex)
 {
-    switch (nIndex) {
-    case COLOR_WINDOW: return RGB(255, 255, 255);
-    case COLOR_WINDOWTEXT: return RGB(0, 0, 0);
-    case COLOR_BTNFACE: return kFaceColor;
-    case COLOR_BTNSHADOW: return RGB(128, 128, 128);
-    case COLOR_BTNTEXT: return RGB(0, 0, 0);
-    case COLOR_BTNHIGHLIGHT: return RGB(255, 255, 255);
-    default: return RGB(0, 0, 0);
-    }
+    return nIndex == COLOR_BTNFACE ? kFaceColor : RGB(0, 0, 0);
 }
 
 int GetSystemMetrics(int nIndex)
 {
-    switch (nIndex) {
-    case SM_CXICON:
-    case SM_CYICON: return 32;
-    case SM_CXBORDER:
-    case SM_CYBORDER: return 1;
-    case SM_CXDLGFRAME:
-    case SM_CYDLGFRAME: return 3;
-    case SM_CYCAPTION: return 18;
-    default: return 0;
-    }
+    return nIndex == SM_CXICON || nIndex == SM_CYICON ? 32 : 0;
 }
 
 // --- icons -------------------------------------------------------------------

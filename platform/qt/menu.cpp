@@ -65,7 +65,6 @@ void FillQMenu(QMenu& qmenu, const CMenuData& data)
         } else {
             QAction* action = qmenu.addAction(QString::fromUtf8(item.text.c_str()));
             action->setData(item.nId);
-            action->setEnabled(!(item.nFlags & MF_GRAYED));
         }
     }
 }
@@ -183,7 +182,7 @@ BOOL CMenu::ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem, const c
     return TRUE;
 }
 
-BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT)
+BOOL CMenu::TrackPopupMenu(UINT, int x, int y, CWnd* pWnd, LPCRECT)
 {
     if (!m_hMenu || !pWnd || !IsLiveHandle(pWnd->m_hWnd))
         return FALSE;
@@ -200,8 +199,6 @@ BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT)
         if (QAction* action = qmenu.exec(at))
             chosen = action->data().toUInt();
     }
-    if (nFlags & TPM_RETURNCMD)
-        return static_cast<BOOL>(chosen);
     if (chosen && IsLiveHandle(pWnd->m_hWnd))
         ::PostMessage(pWnd->m_hWnd, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(chosen), 0), 0);
     return TRUE;

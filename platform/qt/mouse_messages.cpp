@@ -9,20 +9,17 @@
 
 namespace {
 
-UINT KeyFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
+UINT ButtonFlags(Qt::MouseButtons buttons)
 {
     UINT flags = 0;
     if (buttons & Qt::LeftButton) flags |= MK_LBUTTON;
     if (buttons & Qt::RightButton) flags |= MK_RBUTTON;
-    if (modifiers & Qt::ShiftModifier) flags |= MK_SHIFT;
-    if (modifiers & Qt::ControlModifier) flags |= MK_CONTROL;
     return flags;
 }
 
 } // namespace
 
-void SendMouseMessage(CWindowHandle* h, UINT message, const QPoint& game, Qt::MouseButtons buttons,
-                      Qt::KeyboardModifiers modifiers)
+void SendMouseMessage(CWindowHandle* h, UINT message, const QPoint& game, Qt::MouseButtons buttons)
 {
     // While a window has the capture every mouse message goes to it.
     if (CWnd* capture = CWnd::GetCapture())
@@ -30,6 +27,6 @@ void SendMouseMessage(CWindowHandle* h, UINT message, const QPoint& game, Qt::Mo
     if (!IsLiveHandle(h) || !h->client)
         return;
     const QPoint local = game - ClientOrigin(h);
-    DeliverMessage(h, message, KeyFlags(buttons, modifiers),
+    DeliverMessage(h, message, ButtonFlags(buttons),
                    MAKELPARAM(static_cast<WORD>(local.x()), static_cast<WORD>(local.y())));
 }

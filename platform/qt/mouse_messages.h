@@ -10,5 +10,4 @@
 // A mouse event from any of our widgets, at a point in the game's screen
 // coordinates, turned into a client-area message for h (or for the window
 // that has the capture).
-void SendMouseMessage(CWindowHandle* h, UINT message, const QPoint& game, Qt::MouseButtons buttons,
-                      Qt::KeyboardModifiers modifiers);
+void SendMouseMessage(CWindowHandle* h, UINT message, const QPoint& game, Qt::MouseButtons buttons);

@@ -27,7 +27,7 @@ bool IsMessageButton(Qt::MouseButton b) { return b == Qt::LeftButton || b == Qt:
 // A move on any widget of a window, as the window's message.
 void ForwardMove(const QWidget* receiver, CWindowHandle* h, const QMouseEvent* e)
 {
-    SendMouseMessage(h, WM_MOUSEMOVE, GamePointOfEvent(receiver, e), e->buttons(), e->modifiers());
+    SendMouseMessage(h, WM_MOUSEMOVE, GamePointOfEvent(receiver, e), e->buttons());
 }
 
 // A press or release likewise; a left press that took the capture may
@@ -39,10 +39,9 @@ void ForwardButton(const QWidget* receiver, CWindowHandle* h, const QMouseEvent*
     // before a release: the release's place reaches a drag as a move first,
     // with the button still down, so the drag ends where the pointer did.
     if (!bPress && CWnd::GetCapture())
-        SendMouseMessage(h, WM_MOUSEMOVE, game, e->buttons() | e->button(), e->modifiers());
+        SendMouseMessage(h, WM_MOUSEMOVE, game, e->buttons() | e->button());
     if (IsMessageButton(e->button()))
-        SendMouseMessage(h, bPress ? PressMessage(e->button()) : ReleaseMessage(e->button()), game, e->buttons(),
-                         e->modifiers());
+        SendMouseMessage(h, bPress ? PressMessage(e->button()) : ReleaseMessage(e->button()), game, e->buttons());
     if (bPress && e->button() == Qt::LeftButton)
         StartCompositorMoveOnCapture(h);
 }

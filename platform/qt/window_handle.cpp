@@ -29,7 +29,7 @@ Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle, bool bOwned)
     if (SkipsTaskbar(exStyle, bOwned))
         flags |= ((style & WS_CAPTION) == WS_CAPTION && !(exStyle & WS_EX_TOOLWINDOW)) ? Qt::Dialog : Qt::Tool;
     // The system-modal bit is what makes a classic window topmost.
-    if ((style & DS_SYSMODAL) || (exStyle & WS_EX_TOPMOST))
+    if (style & DS_SYSMODAL)
         flags |= Qt::WindowStaysOnTopHint;
     return flags;
 }
@@ -42,7 +42,7 @@ CRect FrameInsets(DWORD style)
     const int kCaption = 18;
     if ((style & WS_CAPTION) == WS_CAPTION)
         return CRect(kDialogFrame, kDialogFrame + kCaption, kDialogFrame, kDialogFrame);
-    if ((style & DS_MODALFRAME) || (style & WS_DLGFRAME))
+    if (style & DS_MODALFRAME)
         return CRect(kDialogFrame, kDialogFrame, kDialogFrame, kDialogFrame);
     if (style & WS_BORDER)
         return CRect(1, 1, 1, 1);

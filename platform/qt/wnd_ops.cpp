@@ -127,24 +127,12 @@ BOOL CWnd::ShowWindow(int nCmdShow)
         return FALSE;
     const BOOL wasVisible = (h->style & WS_VISIBLE) != 0;
     QWidget* outer = h->OuterWidget();
-    switch (nCmdShow) {
-    case SW_HIDE:
+    if (nCmdShow == SW_HIDE) {
         h->style &= ~WS_VISIBLE;
         outer->hide();
-        break;
-    case SW_MINIMIZE:
-    case SW_SHOWMINIMIZED:
-        h->style |= WS_VISIBLE;
-        outer->showMinimized();
-        break;
-    case SW_RESTORE:
-        h->style |= WS_VISIBLE;
-        outer->showNormal();
-        break;
-    default:
+    } else {
         h->style |= WS_VISIBLE;
         outer->show();
-        break;
     }
     HostedVisibilityChanged(h);
     return wasVisible;

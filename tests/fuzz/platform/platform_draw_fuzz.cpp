@@ -135,8 +135,7 @@ void Text(CDC& dc, CFuzzInput& in)
         return;
     }
     CRect r(Coordinate(in), Coordinate(in), Coordinate(in), Coordinate(in));
-    const UINT formats[] = {DT_SINGLELINE | DT_CENTER | DT_VCENTER, DT_WORDBREAK, DT_RIGHT | DT_SINGLELINE | DT_BOTTOM,
-                            0};
+    const UINT formats[] = {DT_SINGLELINE | DT_CENTER | DT_VCENTER, DT_CENTER, DT_SINGLELINE, 0};
     dc.DrawText(text, -1, &r, formats[in.Small(0, 3)]);
 }
 

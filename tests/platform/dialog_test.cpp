@@ -218,6 +218,36 @@ TEST(DialogTest, PushButtonSendsItsCommandToTheDialog)
     EXPECT_FALSE(dlg.Saw(WM_LBUTTONDOWN));
 }
 
+// The button looks pressed (dark edge at its top left) while the pointer
+// that pressed it is over it, and a release away from it sends nothing.
+TEST(DialogTest, PushButtonLooksPressedOnlyWhileThePointerIsOverIt)
+{
+    CRecordingDlg dlg;
+    ASSERT_TRUE(dlg.CreateIndirect(&kTestDialog));
+    PumpWaitingMessages();
+    CWnd* button = dlg.GetDlgItem(kIdButton);
+    const auto corner = [button] {
+        CDC* dc = button->GetDC();
+        const COLORREF c = dc->GetPixel(0, 0);
+        button->ReleaseDC(dc);
+        return c;
+    };
+    const LPARAM inside = MAKELPARAM(5, 5);
+    const LPARAM outside = MAKELPARAM(200, 5);
+    EXPECT_EQ(corner(), RGB(255, 255, 255));
+    button->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, inside);
+    EXPECT_EQ(corner(), RGB(0, 0, 0));
+    button->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, outside);
+    EXPECT_EQ(corner(), RGB(255, 255, 255));
+    button->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, inside);
+    EXPECT_EQ(corner(), RGB(0, 0, 0));
+    button->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, outside);
+    button->SendMessage(WM_LBUTTONUP, 0, outside);
+    EXPECT_EQ(corner(), RGB(255, 255, 255));
+    EXPECT_TRUE(dlg.m_commands.empty());
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+}
+
 TEST(DialogTest, SetDlgItemIntWritesSignedDecimal)
 {
     CDialog dlg;

@@ -72,6 +72,14 @@ struct CBlitWindow
         dlg.ReleaseDC(dc);
     }
 
+    // A repaint of part of the window: it erases that part alone.
+    void Invalidate(int x, int y, int w, int h)
+    {
+        const CRect part(x, y, x + w, y + h);
+        dlg.InvalidateRect(&part);
+        PumpWaitingMessages();
+    }
+
     COLORREF Read(int x, int y)
     {
         CDC* dc = dlg.GetDC();
@@ -163,6 +171,18 @@ const CShowCase kShowCases[] = {
          w.cover.reset();
      },
      5, 3, RGB(255, 0, 0)},
+    {"RepaintErasesTheInvalidPart",
+     [](CBlitWindow& w) {
+         w.BlitCover();
+         w.Invalidate(2, 1, 2, 2);
+     },
+     3, 2, kFace},
+    {"RepaintKeepsTheRest",
+     [](CBlitWindow& w) {
+         w.BlitCover();
+         w.Invalidate(2, 1, 2, 2);
+     },
+     4, 2, RGB(255, 0, 0)},
     {"WholeBlitReplacesThePicture",
      [](CBlitWindow& w) {
          CCanvas green(8, 4, kGreenDib);

@@ -59,12 +59,6 @@ void DeliverOnePosted(CWindowHandle* h)
     DeliverMessage(h, msg.message, msg.wParam, msg.lParam);
 }
 
-void PostToWindow(CWindowHandle* h, const MSG& msg)
-{
-    CQueueOf::Posted(h).push_back(msg);
-    QCoreApplication::postEvent(h->client.data(), new QEvent(kWakeEvent));
-}
-
 void WakeForWaitingMessages()
 {
     // A wake taken during the pause delivered nothing; one per waiting
@@ -83,7 +77,8 @@ BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     msg.message = message;
     msg.wParam = wParam;
     msg.lParam = lParam;
-    PostToWindow(hWnd, msg);
+    CQueueOf::Posted(hWnd).push_back(msg);
+    QCoreApplication::postEvent(hWnd->client.data(), new QEvent(kWakeEvent));
     return TRUE;
 }
 

@@ -26,6 +26,5 @@ private:
 
 bool IsWakeEvent(const QEvent* e);
 void DeliverOnePosted(CWindowHandle* h);
-void PostToWindow(CWindowHandle* h, const MSG& msg);
 // After the pause: wakes the windows for the messages it held back.
 void WakeForWaitingMessages();

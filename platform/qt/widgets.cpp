@@ -56,8 +56,7 @@ void DrawEdge(QPainter& p, const QRect& r, const QColor& topLeft, const QColor& 
     p.fillRect(QRect(r.right(), r.top(), 1, r.height()), bottomRight);
 }
 
-} // namespace
-
+// The key handling of dialogs: Enter, Escape and the context-menu keys.
 bool HandleDialogKey(CWindowHandle* h, QKeyEvent* e)
 {
     if (!IsLiveHandle(h))
@@ -82,6 +81,8 @@ bool HandleDialogKey(CWindowHandle* h, QKeyEvent* e)
         DeliverMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(command), BN_CLICKED), 0);
     return true;
 }
+
+} // namespace
 
 // --- client area ---------------------------------------------------------------
 

@@ -8,7 +8,6 @@
 #include <QWidget>
 
 struct CWindowHandle;
-class QKeyEvent;
 
 class CClientWidget : public QWidget
 {
@@ -50,6 +49,3 @@ private:
     bool m_bMovingByCaption = false;
     QPoint m_grabOffset;
 };
-
-// The key handling of dialogs: Enter, Escape and the context-menu keys.
-bool HandleDialogKey(CWindowHandle* h, QKeyEvent* e);

@@ -119,6 +119,9 @@ CWindowHandle* CreateChildWindow(std::unique_ptr<CWnd> pControl, CWindowKind kin
     return h;
 }
 
+namespace {
+
+// The window, the windows it owns and its children.
 void DestroyWindowHandle(CWindowHandle* h)
 {
     if (!IsLiveHandle(h) || h->bDestroying)
@@ -164,6 +167,8 @@ void DestroyWindowHandle(CWindowHandle* h)
         h->pControlWnd->m_hWnd = nullptr;
     delete h;
 }
+
+} // namespace
 
 BOOL CWnd::DestroyWindow()
 {

@@ -13,7 +13,6 @@ CWindowHandle* CreateTopLevelWindow(CWnd* pWnd, CWindowKind kind, DWORD style, D
 // A control, with the object that speaks for it until one subclasses it.
 CWindowHandle* CreateChildWindow(std::unique_ptr<CWnd> pControl, CWindowKind kind, DWORD style, int nId,
                                  const CRect& rect, const char* pszText, CWindowHandle* pParent);
-void DestroyWindowHandle(CWindowHandle* h);
 // At exit: destroys the windows still open and deletes every widget left.
 void DestroyRemainingWindows();
 

@@ -16,6 +16,8 @@
 
 // --- geometry --------------------------------------------------------------
 
+namespace {
+// Where a top-level window stands, in the game's screen coordinates.
 QRect FramePlace(CWindowHandle* h)
 {
     QRect place;
@@ -23,6 +25,7 @@ QRect FramePlace(CWindowHandle* h)
         return place;
     return h->frame->geometry();
 }
+} // namespace
 
 QPoint ClientOrigin(CWindowHandle* h)
 {

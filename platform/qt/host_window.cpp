@@ -30,21 +30,6 @@ bool CompositorPlacesWindows()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// The toolkit's logical pixels of a screen start where its server pixels do
-// and are its scale times larger; a point of the server's in the logical
-// pixels of a screen it may lie beyond, and back.
-QPointF ToServer(const QPointF& logical, const QScreen* screen)
-{
-    const QPointF origin = screen->geometry().topLeft();
-    return origin + (logical - origin) * screen->devicePixelRatio();
-}
-
-QPointF FromServer(const QPointF& server, const QScreen* screen)
-{
-    const QPointF origin = screen->geometry().topLeft();
-    return origin + (server - origin) / screen->devicePixelRatio();
-}
-
 QScreen* ScreenAt(const QPointF& logical, const QScreen* fallback)
 {
     QScreen* screen = QGuiApplication::screenAt(logical.toPoint());

@@ -86,6 +86,18 @@ private:
 
 } // namespace
 
+QPointF ToServer(const QPointF& logical, const QScreen* screen)
+{
+    const QPointF origin = screen->geometry().topLeft();
+    return origin + (logical - origin) * screen->devicePixelRatio();
+}
+
+QPointF FromServer(const QPointF& server, const QScreen* screen)
+{
+    const QPointF origin = screen->geometry().topLeft();
+    return origin + (server - origin) / screen->devicePixelRatio();
+}
+
 bool FilterX11PlaceReports(QWidget* window, std::function<bool(const QRect& server)> report)
 {
     xcb_connection_t* c = X11Connection();
@@ -107,11 +119,7 @@ void ResendX11Position(QWidget* window, const QPoint& logical)
     QWindow* native = window->windowHandle();
     if (!c || !native || !native->screen())
         return;
-    // The toolkit's logical screen starts where the server's does and is
-    // its scale times smaller.
-    const QPoint screen = native->screen()->geometry().topLeft();
-    const qreal scale = native->devicePixelRatio();
-    const QPoint server = screen + (QPointF(logical - screen) * scale).toPoint();
+    const QPoint server = ToServer(logical, native->screen()).toPoint();
     const uint32_t values[] = {static_cast<uint32_t>(server.x()), static_cast<uint32_t>(server.y())};
     xcb_configure_window(c, static_cast<xcb_window_t>(window->winId()),
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);

@@ -6,8 +6,16 @@
 #include <functional>
 
 class QPoint;
+class QPointF;
 class QRect;
+class QScreen;
 class QWidget;
+
+// The toolkit's logical pixels of a screen start where its server pixels do
+// and are its scale times larger: a point of the server's in the logical
+// pixels of a screen (which it may lie beyond), and back.
+QPointF ToServer(const QPointF& logical, const QScreen* screen);
+QPointF FromServer(const QPointF& server, const QScreen* screen);
 
 // Called once the top-level widget has its native window, before it is
 // first shown.

@@ -18,18 +18,15 @@ constexpr int kMaxBlits = 16;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CFuzzInput in(data, size);
-    CCopyPictures pictures(in, kMaxSide);
-    CGuardedPicture<CColor>& dst = pictures.dst;
-    CGuardedPicture<CColor>& src = pictures.src;
-    CMatrixView<CColor> dstView, srcView;
-    dst.Attach(dstView);
-    src.Attach(srcView);
+    CCopyPictures<> pictures(in, kMaxSide);
+    const CGuardedPicture<CColor>& dst = pictures.dst;
+    const CGuardedPicture<CColor>& src = pictures.src;
     std::vector<CColor> expected = dst.Snapshot();
 
     for (int i = 0; i < kMaxBlits && !in.IsExhausted(); ++i) {
         const int x = in.Int(), y = in.Int(), w = in.Int(), h = in.Int();
         const int sx = in.Int(), sy = in.Int();
-        dstView.Blit(srcView, x, y, w, h, sx, sy);
+        pictures.dstView.Blit(pictures.srcView, x, y, w, h, sx, sy);
         ApplyCopy(expected, dst.Width(), src,
                   ExpectedCopy(dst.Width(), dst.Height(), src.Width(), src.Height(), x, y, w, h,
                                sx, sy));

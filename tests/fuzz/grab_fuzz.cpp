@@ -19,20 +19,17 @@ constexpr int kMaxGrabs = 16;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CFuzzInput in(data, size);
-    CCopyPictures pictures(in, kMaxSide);
-    CGuardedPicture<CColor>& face = pictures.dst;
-    CGuardedPicture<CColor>& source = pictures.src;
-    CTile tile;
-    CMatrixView<CColor> sourceView;
-    face.Attach(tile);
-    source.Attach(sourceView);
+    CCopyPictures<CTile> pictures(in, kMaxSide);
+    const CGuardedPicture<CColor>& face = pictures.dst;
+    const CGuardedPicture<CColor>& source = pictures.src;
+    CTile& tile = pictures.dstView;
     std::vector<CColor> expected = face.Snapshot();
 
     for (int i = 0; i < kMaxGrabs && !in.IsExhausted(); ++i) {
         tile.m_nX = in.Int();
         tile.m_nY = in.Int();
         const int w = in.Int(), h = in.Int();
-        tile.Grab(sourceView, w, h);
+        tile.Grab(pictures.srcView, w, h);
         // The cell's pixel (i, j) comes from the source at (m_nX + i, m_nY + j).
         ApplyCopy(expected, face.Width(), source,
                   ExpectedCopy(face.Width(), face.Height(), source.Width(), source.Height(), 0,

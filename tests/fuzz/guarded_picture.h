@@ -110,11 +110,15 @@ inline void RequireExactly(const CGuardedPicture<CColor>& picture, const std::ve
 
 // What the copy targets draw with: a destination and a source of fuzzed
 // sizes up to maxSide (destination first), each filled with its own tagged
-// pattern inside its own guards.
+// pattern inside its own guards, and the views on them that the code under
+// test works on (the destination's may be a cell of the board).
+template <typename TDstView = CMatrixView<CColor>>
 struct CCopyPictures
 {
     CGuardedPicture<CColor> dst;
     CGuardedPicture<CColor> src;
+    TDstView dstView;
+    CMatrixView<CColor> srcView;
 
     CCopyPictures(CFuzzInput& in, int maxSide)
         : dst(in.Small(0, maxSide), in.Small(0, maxSide), kDestinationGuard),
@@ -122,6 +126,8 @@ struct CCopyPictures
     {
         FillSource(dst, 1);
         FillSource(src, 2);
+        dst.Attach(dstView);
+        src.Attach(srcView);
     }
 
     void RequireGuardsIntact() const

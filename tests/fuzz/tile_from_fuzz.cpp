@@ -17,15 +17,13 @@ constexpr int kMaxSide = 64;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CFuzzInput in(data, size);
-    CCopyPictures pictures(in, kMaxSide);
-    CGuardedPicture<CColor>& dst = pictures.dst;
-    CGuardedPicture<CColor>& src = pictures.src;
-    CMatrixView<CColor> dstView, srcView;
-    dst.Attach(dstView);
-    src.Attach(srcView);
+    CCopyPictures<> pictures(in, kMaxSide);
+    const CGuardedPicture<CColor>& dst = pictures.dst;
+    const CGuardedPicture<CColor>& src = pictures.src;
+    CMatrixView<CColor>& srcView = pictures.srcView;
     srcView.SetPen(CColor(in.Byte(), in.Byte(), in.Byte()));
 
-    dstView.TileFrom(srcView);
+    pictures.dstView.TileFrom(srcView);
 
     std::vector<CColor> expected;
     for (int y = 0; y < dst.Height(); ++y)

@@ -315,11 +315,17 @@ drag() {
   for i in $(seq "$steps"); do
     lines+=("pause $pace" "move $((px + i * dx / steps)) $((py + i * dy / steps))")
   done
-  # The pointer leaves after the release as a hand's would, not in the same
-  # instant: under load an X server sent the release at the place the
-  # pointer was parked at right after it (x11-openbox, x11-i3, x11-xfwm4 in
-  # whole runs of the suite).
-  lines+=("pause $pace" "release left" "pause 50" "$(park_line)")
+  # The pointer leaves once the game stands where the drag put it, as a
+  # hand comes to rest after a release.  A window manager that takes each
+  # press with a synchronous grab (openbox, i3, xfwm4) and answers it late,
+  # under load, makes the X server hand on the drag's moves and release with
+  # their own times but at the pointer's place of that moment: xev shows it
+  # too, with openbox stopped during a drag, and a pointer parked 50 ms
+  # after the release dragged the game to the park place (x11-openbox,
+  # x11-openbox-busy beside other runs of the suite).  Where the desktop
+  # draws the pointer into its screenshots, the pointer leaves first.
+  lines+=("pause $pace" "release left")
+  [ "$DESK_DRAWS_POINTER" = 1 ] && lines+=("pause 50" "$(park_line)")
   desk_pointer "${lines[@]}"
   local deadline=$((SECONDS + 10)) at=
   while :; do
@@ -334,6 +340,7 @@ drag() {
     [ "$SECONDS" -lt "$deadline" ] || break
     sleep 0.05
   done
+  [ "$DESK_DRAWS_POINTER" = 1 ] || desk_pointer "$(park_line)"
   if [ "$at" = "$want" ]; then
     pass "$DESKTOP: drags: after $what by ($dx, $dy) the board stands at ($at), the game whole"
   else

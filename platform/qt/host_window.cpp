@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -83,8 +82,10 @@ private:
     CHostPlace m_place; // on X11: asked of the server, and reported
     bool m_bReportsFiltered = false; // the server's reports reach us first
     bool m_bAskedAgain = false;      // a window manager's first other place was asked against
-    // During a drag: the pointer's last place in the game's coordinates,
-    // and what it is shifted by since the window changed its scale.
+    // During a drag: the pointer's place at the last move handled, as the
+    // toolkit gave it and in the game's coordinates, and what the latter is
+    // shifted by since the window changed its scale.
+    QPointF m_dragGlobal;
     QPoint m_dragPoint;
     QPoint m_dragShift;
     QPointer<QScreen> m_screen; // the monitor whose scale the window has
@@ -315,7 +316,10 @@ void CHostWindow::ScreenChanged(QScreen* now)
             for (CArea& a : m_areas)
                 a.place.translate(shift);
         }
-        m_dragShift = m_dragPoint + shift - InWindowsScreen(QCursor::pos()).toPoint();
+        // The pointer's place of the last move handled, not of now: in a
+        // quick drag the pointer is already further on, and the moves that
+        // took it there are still to come.
+        m_dragShift = m_dragPoint + shift - InWindowsScreen(m_dragGlobal).toPoint();
     }
     UpdateLater();
 }
@@ -348,11 +352,13 @@ QPoint CHostWindow::GamePoint(const QWidget* receiver, const QMouseEvent* e)
     // last moves asked for: the pointer's own place on the screen is what
     // the drag follows.  Otherwise the pixel under the pointer is what
     // counts, wherever the host stands.
+    m_dragGlobal = e->globalPosition();
     if (!CWnd::GetCapture() || CompositorPlacesWindows()) {
         m_dragShift = QPoint();
-        return m_origin + inHost;
+        m_dragPoint = m_origin + inHost;
+        return m_dragPoint;
     }
-    m_dragPoint = InWindowsScreen(e->globalPosition()).toPoint() + m_dragShift;
+    m_dragPoint = InWindowsScreen(m_dragGlobal).toPoint() + m_dragShift;
     return m_dragPoint;
 }
 

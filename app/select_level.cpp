@@ -54,4 +54,10 @@ void CMainDlg::OnMix()
         m_display.Redraw();
         UpdatePanel();
     }
+    // A click made while the game held the board (its look at the solved
+    // board, the shuffle) was aimed at a board no longer shown: it is
+    // dropped, as piled-up ticks are, not played on this one.
+    MSG msg;
+    while (::PeekMessage(&msg, m_hWnd, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE)) {
+    }
 }

@@ -120,8 +120,10 @@ BOOL ReleaseCapture();
 
 // Queue access in the framework's shape.  PeekMessage looks at the messages
 // posted to hWnd (all windows when null) and, for WM_TIMER, also at the
-// window's timers whose tick is due but not yet delivered; with PM_REMOVE the
-// message is taken away (a due tick then starts a fresh period).
+// window's timers whose tick is due but not yet delivered, and, for mouse
+// messages, at the pointer's input that came while a handler ran; with
+// PM_REMOVE the message is taken away (a due tick then starts a fresh
+// period).
 BOOL PeekMessage(MSG* pMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg);
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 
 #include "platform/delivery.h"
 #include "platform/message_queue.h"
@@ -41,6 +42,21 @@ BOOL PeekWindow(CWindowHandle* h, MSG* pMsg, UINT wMin, UINT wMax, UINT wRemove)
     // A timer whose period has run out has a tick waiting, exactly as if it
     // were queued.
     return InFilter(WM_TIMER, wMin, wMax) && TakeDueTimerTick(h, pMsg, (wRemove & PM_REMOVE) != 0);
+}
+
+// The pointer's input that came while a handler held the loop is still the
+// toolkit's, not yet any window's message.  A look for mouse messages takes
+// it all in first, as the pause does with all but paints: held in the
+// windows' queues, where it can be taken out (and dropped) like anything
+// posted.
+void TakeInWaitingInput()
+{
+    if (!QCoreApplication::instance() || IsPaused())
+        return;
+    SetPaused(true);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers);
+    SetPaused(false);
+    WakeForWaitingMessages();
 }
 
 } // namespace
@@ -91,6 +107,8 @@ LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL PeekMessage(MSG* pMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg)
 {
+    if (wMsgFilterMin <= WM_RBUTTONUP && wMsgFilterMax >= WM_MOUSEMOVE)
+        TakeInWaitingInput();
     if (hWnd)
         return IsLiveHandle(hWnd) && PeekWindow(hWnd, pMsg, wMsgFilterMin, wMsgFilterMax, wRemoveMsg);
     for (CWindowHandle* h : LiveHandles())

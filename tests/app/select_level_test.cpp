@@ -89,3 +89,38 @@ TEST_F(MainDlgTest, SelectingTheSameLayoutAgainGivesNewColours)
 }
 
 }  // namespace
+
+namespace {
+
+// A left click posted on the middle of every cell of the board.
+void PostClicksOnEveryCell(CMainDlg& dlg)
+{
+    for (int row = 0; row < dlg.m_nRows; ++row)
+        for (int col = 0; col < dlg.m_nCols; ++col)
+            dlg.PostMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(col * 50 + 25, row * 40 + 20));
+}
+
+} // namespace
+
+// Clicks made while the game holds the board (its two seconds of the solved
+// board, a shuffle) were aimed at a board the player no longer sees: none
+// of them moves a tile of the board shown after.  Once the game is idle
+// again, the same clicks play.
+TEST_F(MainDlgTest, ClicksWhileTheBoardIsHeldAreDropped)
+{
+    StartUp();
+    m_onPause = [this] { PostClicksOnEveryCell(*m_pDlg); };
+    m_pDlg->SendMessage(WM_COMMAND, ID_LEVEL_FIRST, 0);
+    PumpWaitingMessages();
+    EXPECT_EQ(m_pDlg->m_board.m_nMoves, 0);
+    EXPECT_EQ(PanelText(IDC_MOVES), "0");
+
+    PostClicksOnEveryCell(*m_pDlg);
+    m_pDlg->SendMessage(WM_COMMAND, ID_MIX, 0);
+    PumpWaitingMessages();
+    EXPECT_EQ(m_pDlg->m_board.m_nMoves, 0);
+
+    PostClicksOnEveryCell(*m_pDlg);
+    PumpWaitingMessages();
+    EXPECT_GT(m_pDlg->m_board.m_nMoves, 0);
+}

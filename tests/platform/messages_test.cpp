@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "platform/headless.h"
@@ -256,3 +257,31 @@ TEST(MessagesTest, DestroyedWindowsTakeNoMessages)
 }
 
 } // namespace
+
+// A click the window system had waiting while a handler ran is found by a
+// look for mouse messages and can be dropped; what the look did not take
+// (the release) is delivered as usual afterwards.
+TEST(MessagesTest, PeekMessageForMousePressesTakesInTheClicksWaiting)
+{
+    CRecordingDlg a;
+    ASSERT_TRUE(a.CreateIndirect(&kTestDialog));
+    PumpWaitingMessages();
+    a.m_log.clear();
+    QWidget* client = a.m_hWnd->client;
+    const QPointF local(7, 9);
+    const QPointF global = client->mapToGlobal(local);
+    QCoreApplication::postEvent(client, new QMouseEvent(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(client, new QMouseEvent(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
+
+    MSG msg;
+    ASSERT_TRUE(PeekMessage(&msg, a.m_hWnd, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE));
+    EXPECT_EQ(msg.hwnd, a.m_hWnd);
+    EXPECT_EQ(CPoint(msg.lParam), CPoint(7, 9));
+    EXPECT_FALSE(PeekMessage(&msg, a.m_hWnd, WM_LBUTTONDOWN, WM_LBUTTONDOWN, PM_REMOVE));
+    EXPECT_FALSE(a.Saw(WM_LBUTTONDOWN));
+    PumpWaitingMessages();
+    EXPECT_FALSE(a.Saw(WM_LBUTTONDOWN));
+    EXPECT_TRUE(a.Saw(WM_LBUTTONUP));
+}

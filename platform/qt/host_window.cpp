@@ -395,10 +395,19 @@ void CHostWindow::childEvent(QChildEvent* e)
 void CHostWindow::closeEvent(QCloseEvent* e)
 {
     // Closing the one window is closing the game: the main window decides.
-    // A menu open meanwhile goes first, so the game can end at once.
+    // A menu or a box open meanwhile (the About box) goes first, the newest
+    // box first, each as its own close box would close it, so that their
+    // loops return and the game can end at once.
     e->ignore();
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
+    std::vector<CWindowRef> boxes;
+    for (CWindowHandle* box : LiveHandles())
+        if (!box->pParent && box->frame && !Holds(box->frame) && box->frame->isVisible())
+            boxes.emplace_back(box);
+    for (auto box = boxes.rbegin(); box != boxes.rend(); ++box)
+        if (CWindowHandle* h = box->Get())
+            DeliverMessage(h, WM_CLOSE, 0, 0);
     CWnd* main = MainWindow();
     CWindowHandle* h = main ? main->m_hWnd : nullptr;
     if (!IsLiveHandle(h) || !Holds(h->frame)) {

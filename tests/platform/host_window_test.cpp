@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QRegion>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -227,6 +228,28 @@ TEST_F(HostWindowTest, CloseRequestGoesToTheMainWindow)
     m_host->close();
     EXPECT_EQ(m_b.Count(WM_CLOSE), 1);
     EXPECT_FALSE(m_a.Saw(WM_CLOSE));
+}
+
+// With a box open over the game, closing the one window closes the box too,
+// so that its loop returns and the main window's close can end the game.
+TEST_F(HostWindowTest, CloseRequestClosesABoxOpenMeanwhile)
+{
+    AfxGetApp()->m_pMainWnd = &m_b;
+    struct CBox : CDialog
+    {
+        CBox() { m_pTemplate = &kCaptionedDialog; }
+    } box;
+    bool bLeftOpen = false;
+    QTimer::singleShot(0, [&] {
+        m_host->close();
+        // Ends the box all the same, so that a failure cannot hang the test.
+        bLeftOpen = box.m_hWnd && box.m_hWnd->frame->isVisible();
+        if (bLeftOpen)
+            box.EndDialog(IDOK);
+    });
+    EXPECT_EQ(box.DoModal(), IDCANCEL);
+    EXPECT_FALSE(bLeftOpen);
+    EXPECT_EQ(m_b.Count(WM_CLOSE), 1);
 }
 
 } // namespace

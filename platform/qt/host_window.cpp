@@ -68,6 +68,7 @@ private:
 
     CArea* Find(const QWidget* area);
     const CArea* Find(const QWidget* area) const;
+    QPoint MoveInOnGrowth(const QRect& box) const;
     void Ask(const QPoint& corner, bool bResized);
     CHostPlace::CReport Observe(const QPoint& corner);
     void ScreenChanged(QScreen* now);
@@ -225,6 +226,11 @@ void CHostWindow::Update(bool bFirstShow)
         box |= a.place;
     if (box.isEmpty())
         return;
+    if (const QPoint in = MoveInOnGrowth(box); !in.isNull()) {
+        box.translate(in);
+        for (CArea& a : m_areas)
+            a.place.translate(in);
+    }
     QRegion shape;
     for (const CArea& a : m_areas) {
         const QPoint inside = a.place.topLeft() - box.topLeft();
@@ -253,6 +259,24 @@ void CHostWindow::Update(bool bFirstShow)
     // screen once, whole, where the game has laid it out.
     if (isHidden() && bFirstShow)
         show();
+}
+
+QPoint CHostWindow::MoveInOnGrowth(const QRect& box) const
+{
+    // A bigger layout chosen near the monitor's edge would grow the window
+    // past it, the panel out of sight where the window manager leaves it
+    // there (openbox, xfwm4): it moves in by the least that keeps it whole,
+    // its top-left corner first where it cannot be whole.  Where the
+    // compositor places windows, it keeps them on the screen itself.
+    const QScreen* monitor = screen();
+    if (CompositorPlacesWindows() || !isVisible() || !monitor || (box.width() <= width() && box.height() <= height()))
+        return QPoint();
+    const QRect room = monitor->availableGeometry();
+    const auto in = [](int low, int high, int roomLow, int roomHigh) {
+        return std::max(std::min(0, roomHigh - high), roomLow - low);
+    };
+    return QPoint(in(box.left(), box.right(), room.left(), room.right()),
+                  in(box.top(), box.bottom(), room.top(), room.bottom()));
 }
 
 void CHostWindow::Ask(const QPoint& corner, bool bResized)

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QRegion>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -145,6 +146,45 @@ TEST_F(HostWindowTest, MovingEveryWindowMovesTheHostOnceAndGrowingOneGrowsIt)
     EXPECT_EQ(m_host->geometry(), QRect(115, 93, 120, 90));
     EXPECT_EQ(WindowRect(m_a), CRect(115, 93, 165, 133));
 }
+
+struct GrowthCase
+{
+    const char* name;
+    QPoint corner; // where the grown box's bottom-right corner would be, from the screen's
+    QPoint shift;  // the way every window moves in
+};
+
+class HostGrowthTest : public HostWindowTest, public ::testing::WithParamInterface<GrowthCase>
+{
+};
+
+// A window that grows past its monitor's edge moves in by the least that
+// keeps it whole, every window with it; one that still fits keeps its place.
+TEST_P(HostGrowthTest, AGrownWindowStaysWholeOnItsMonitor)
+{
+    const GrowthCase& c = GetParam();
+    const QRect room = m_host->screen()->availableGeometry();
+    const QPoint grownEnd = room.bottomRight() + QPoint(1, 1) + c.corner;
+    const QRect a(grownEnd - QPoint(200, 150), QSize(50, 40));
+    m_a.MoveWindow(a.x(), a.y(), 50, 40);
+    m_b.MoveWindow(a.x() + 60, a.y(), 20, 40);
+    PumpWaitingMessages();
+    ASSERT_TRUE(m_host->isVisible());
+
+    m_b.MoveWindow(a.x() + 60, a.y(), 140, 150);
+    PumpWaitingMessages();
+    EXPECT_EQ(Q(WindowRect(m_a)), a.translated(c.shift));
+    EXPECT_EQ(m_host->geometry(), QRect(a.topLeft() + c.shift, QSize(200, 150)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, HostGrowthTest,
+    ::testing::Values(GrowthCase{"fits", QPoint(-1, -1), QPoint(0, 0)},
+                      GrowthCase{"just_fits", QPoint(0, 0), QPoint(0, 0)},
+                      GrowthCase{"past_the_right", QPoint(88, -5), QPoint(-88, 0)},
+                      GrowthCase{"past_the_bottom", QPoint(-5, 76), QPoint(0, -76)},
+                      GrowthCase{"past_the_corner", QPoint(88, 76), QPoint(-88, -76)}),
+    [](const ::testing::TestParamInfo<GrowthCase>& info) { return std::string(info.param.name); });
 
 class HostFirstShowTest : public HostWindowTest
 {

@@ -13,6 +13,7 @@
 #include "platform/qt_window.h"
 #include "platform/resource_format.h"
 #include "platform/toolkit_options.h"
+#include "platform/whole_scale.h"
 #include "platform/window_disposal.h"
 #include "platform/window_handle.h"
 
@@ -117,9 +118,7 @@ int VexmoMain(int argc, char** argv)
     PreferNativeWayland();
     if (!CanOpenDisplay(argv[0]))
         return 1;
-    // The game draws in whole pixels: a HiDPI screen scales it by a whole
-    // factor, never by a fraction that would blur it.
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    AskForWholeScale();
     QApplication application(argc, argv);
     // The layer's state lives within the toolkit's.
     CLayerContext context(g_pApp);

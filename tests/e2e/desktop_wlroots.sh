@@ -4,6 +4,7 @@
 # refuses to run as root) and labwc, headless; screenshots with grim, the
 # pointer through wlroots' virtual pointer protocol (wlr_virtual_pointer),
 # a close request with swaymsg or wlrctl, and the desktop from swaybg.
+# SWAY_OUTPUT_SCALE, when set, is sway's output scale.
 # See desktop_lib.sh for the verbs.  Sourced after e2e_lib.sh,
 # one_window_lib.sh and desktop_lib.sh.
 
@@ -20,7 +21,8 @@ desk_start() {
   case $compositor in
     sway)
       skip_without swaymsg
-      SWAY_EXTRA_CONFIG="output * bg $DESK_COLOUR solid_color"
+      SWAY_EXTRA_CONFIG="output * bg $DESK_COLOUR solid_color${SWAY_OUTPUT_SCALE:+
+output HEADLESS-1 scale $SWAY_OUTPUT_SCALE}"
       start_sway native
       WAYLAND_DISPLAY=$WAYLAND_SOCKET_PATH
       DESK_LOG=$WORK/sway.log ;;

@@ -15,7 +15,13 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 [ -x "$prefix/$bindir/vexmo" ] || fail "no $bindir/vexmo"
 entry="$prefix/share/applications/$id.desktop"
 [ -f "$entry" ] || fail "no desktop entry $id.desktop"
-grep -qx 'Exec=vexmo' "$entry" || fail "the entry does not start vexmo"
+# The entry starts the binary where it was installed, whether or not that
+# folder is on the PATH; a prefix a shell would split comes quoted.
+grep -qx "Exec=$prefix/$bindir/vexmo" "$entry" || fail "the entry does not start $prefix/$bindir/vexmo: $(grep '^Exec=' "$entry")"
+spaced="$prefix/with space"
+cmake --install "$1" --prefix "$spaced" >/dev/null
+grep -qxF "Exec=\"$spaced/$bindir/vexmo\"" "$spaced/share/applications/$id.desktop" ||
+  fail "under a prefix with a space the entry says $(grep '^Exec=' "$spaced/share/applications/$id.desktop")"
 grep -qx 'Icon=vexmo' "$entry" || fail "the entry names no icon"
 for size in 16 32 48 64 128 256; do
   png="$prefix/share/icons/hicolor/${size}x${size}/apps/vexmo.png"

@@ -7,7 +7,7 @@
 #
 #   scripts/measure.sh [--game PATH] [--peers-only | --no-peers] [--runs N]
 #                      [--cpu-runs N] [--idle-seconds S] [--warmup N]
-#                      [--no-marquee | --marquee-env VAR=VALUE]
+#                      [--no-marquee]
 #                      [--link-runs N | --no-link] [--probe PATH] [--out FILE]
 #
 # The game binary comes from --game, else $VEXMO_BIN, else the newest
@@ -29,7 +29,6 @@ cpu_runs=3
 idle_seconds=20
 warmup=1
 marquee=1
-marquee_env=${MEASURE_MARQUEE_ENV:-}
 link_runs=5
 probe=
 out=
@@ -44,7 +43,6 @@ while [ $# -gt 0 ]; do
     --cpu-runs) cpu_runs=$2; shift ;;
     --idle-seconds) idle_seconds=$2; shift ;;
     --warmup) warmup=$2; shift ;;
-    --marquee-env) marquee_env=$2; shift ;;
     --no-marquee) marquee=0 ;;
     --link-runs) link_runs=$2; shift ;;
     --no-link) link_runs=0 ;;
@@ -118,13 +116,11 @@ done
 
 # Idle CPU while the solved-board marquee runs.  The marquee only runs on a
 # board in order, which the shuffle ends; the hook in show_marquee
-# (measure_lib.sh) reaches one through the menu, or --marquee-env VAR=VALUE
-# starts the game with a test-only variable that keeps its board solved.
+# (measure_lib.sh) reaches one through the menu.
 if [ "$vexmo" = 1 ] && [ "$marquee" = 1 ]; then
   for ((run = 1; run <= cpu_runs; run++)); do
     printf '%-8s %-10s ' vexmo "marquee $run/$cpu_runs" >&2
-    # shellcheck disable=SC2086  # no, one or several VAR=VALUE words
-    measure_run_surviving_x vexmo_marquee 1 1 env QT_QPA_PLATFORM=xcb $marquee_env "$game" ||
+    measure_run_surviving_x vexmo_marquee 1 1 env QT_QPA_PLATFORM=xcb "$game" ||
       echo "failed" >&2
   done
 fi

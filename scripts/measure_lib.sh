@@ -214,7 +214,6 @@ marquee_visible() {
 # "he he" has three tiles on a 2 x 2 board, so about one "Mix" in twelve
 # leaves it in order; the game's random numbers repeat at every start, so
 # the same number of mixes gets there in every run.  Sets marquee_mixes.
-# A test-only way to start on a solved board (--marquee-env) skips this.
 show_marquee() {
   local pid=$1 board=$2
   local to_he_he=(Down Down Down Right Down Down Down Down Down Down Down Down Down Down Down Down Down Down Return)
@@ -295,9 +294,7 @@ measure_run() {
   # within that time too: idle means after this pause.
   nap 2.5
   if [ "$name" = vexmo_marquee ] && [ "$with_cpu" = 1 ]; then
-    if [ -n "$marquee_env" ] && marquee_visible "$cpid" "$board"; then
-      marquee_mixes=0
-    elif [ -n "$marquee_env" ] || ! show_marquee "$cpid" "$board"; then
+    if ! show_marquee "$cpid" "$board"; then
       echo "no solved board with its marquee (${marquee_mixes:-0} mixes)" >>"$base.err"
       keep_work=1
       with_cpu=0

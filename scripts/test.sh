@@ -26,6 +26,18 @@ phase_end() {
   echo "-- $((SECONDS - phase_start)) s, processor time $((($(cpu_ticks) - phase_cpu) / $(getconf CLK_TCK))) s"
 }
 
+# run_ctest <tree> <ctest arguments...>: the tests of a tree, then the reason
+# each skipped test gave (CTest keeps it in its log only); the status is
+# ctest's.
+run_ctest() {
+  local tree=$1 status=0
+  shift
+  (cd "$tree" && ctest "$@") || status=$?
+  awk '/^[0-9]+\/[0-9]+ Testing: / { test = $3 } /^SKIP: / { print "skipped " test ": " substr($0, 7) }' \
+    "$tree/Testing/Temporary/LastTest.log" 2>/dev/null || true
+  return "$status"
+}
+
 phase "the suite, in Release with the package's flags, under build/test"
 (
   # shellcheck source=scripts/hardening_flags.sh
@@ -41,7 +53,7 @@ sanitized_build=$!
 # By the end the compile is long over and kill fails: under set -e a failing
 # command in the exit trap would make a passing run exit with 1.
 trap 'kill -- -"$sanitized_build" 2>/dev/null || true; rm -f "$sanitized_log"' EXIT
-(cd "$root/build/test" && ctest --output-on-failure -j"$jobs")
+run_ctest "$root/build/test" --output-on-failure -j"$jobs"
 phase_end
 
 phase "the Debian package, packed from build/test and checked unpacked"
@@ -60,12 +72,11 @@ fi
 # session bus answers (as in the tests), leaves that call's watcher undeleted
 # at exit (344 bytes, all inside Qt): the game uses no portal, so it is not
 # asked.
-(cd "$root/build/sanitize" &&
-  QT_NO_XDG_DESKTOP_PORTAL=1 \
+QT_NO_XDG_DESKTOP_PORTAL=1 \
   ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0 \
-  ctest --output-on-failure -j"$jobs" -L '^(unit|sanitized)$')
+  run_ctest "$root/build/sanitize" --output-on-failure -j"$jobs" -L '^(unit|sanitized)$'
 phase_end
 
 phase "fuzz targets"

@@ -11,8 +11,8 @@
 #include "platform/gdi.h"
 #include "platform/window_ref.h"
 
-// A DIB section: the pixel memory is the bitmap's own; the QImage is a view
-// over it (no copy) for showing it.
+// A DIB section: the pixel memory is the bitmap's own, and what shows it on
+// a window reads that memory in place (no copy).
 struct CGdiBitmap
 {
     std::uint32_t* pBits = nullptr;

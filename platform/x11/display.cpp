@@ -20,7 +20,7 @@ std::string HeadlessHint(const char* program)
     const char* const safe = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789/._+-";
     if (name.find_first_not_of(safe) != std::string::npos)
         name = "vexmo";
-    return "to play without one: xvfb-run -s '-screen 0 1024x768x24' " + name;
+    return "to play without one: xvfb-run -s '-screen 0 1024x768x24' " + name + " (Debian's packages xvfb and xauth)";
 }
 
 // The platform the toolkit will use: "xcb" unless the player named another
@@ -73,8 +73,9 @@ bool CanOpenDisplay(const char* program)
     s_displayName = display;
     if (display.empty()) {
         if (std::getenv("WAYLAND_DISPLAY"))
-            std::fprintf(stderr, "vexmo: this Wayland session has no XWayland (DISPLAY is not set); "
-                                 "the game's windows need X11.\n");
+            std::fprintf(stderr, "vexmo: X11 was asked for, and this Wayland session has no XWayland "
+                                 "(DISPLAY is not set); without QT_QPA_PLATFORM or -platform the game "
+                                 "plays natively on Wayland.\n");
         else
             std::fprintf(stderr, "vexmo: no display found (DISPLAY is not set); %s\n",
                          HeadlessHint(program).c_str());

@@ -12,8 +12,9 @@ class QScreen;
 class QWidget;
 
 // The toolkit's logical pixels of a screen start where its server pixels do
-// and are its scale times larger: a point of the server's in the logical
-// pixels of a screen (which it may lie beyond), and back.
+// and are its scale times larger.  ToServer: a point in the logical pixels
+// of a screen (which it may lie beyond) as the server's; FromServer: a
+// server's point in the logical pixels of a screen.
 QPointF ToServer(const QPointF& logical, const QScreen* screen);
 QPointF FromServer(const QPointF& server, const QScreen* screen);
 

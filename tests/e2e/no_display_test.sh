@@ -44,7 +44,9 @@ free_display() {
 }
 
 # The way to play anyway starts the game as it was started, here by its path.
-expect_one_line "no display at all" "xvfb-run -s '-screen 0 1024x768x24' $VEXMO"
+# The line names the packages that bring xvfb-run, which a machine set up to
+# play has not installed.
+expect_one_line "no display at all" "xvfb-run -s '-screen 0 1024x768x24' $VEXMO (Debian's packages xvfb and xauth)"
 # The runtime folder is this test's own: nothing serves a socket in it.
 expect_one_line "a Wayland session whose compositor does not answer" \
   "no Wayland compositor answers at $XDG_RUNTIME_DIR/wayland-0" WAYLAND_DISPLAY=wayland-0

@@ -48,6 +48,8 @@ public:
     // bFirstShow: the handlers have run since the windows were made, and the
     // window may come on the screen now, whole.
     void Update(bool bFirstShow);
+    // Once the game's windows stand where it put them.
+    void MoveInIfGrown();
     QPoint GamePoint(const QWidget* receiver, const QMouseEvent* e);
     QPoint ToolkitPoint(const QPoint& game) const;
 
@@ -68,7 +70,6 @@ private:
 
     CArea* Find(const QWidget* area);
     const CArea* Find(const QWidget* area) const;
-    QPoint MoveInOnGrowth(const QRect& box) const;
     void Ask(const QPoint& corner, bool bResized);
     CHostPlace::CReport Observe(const QPoint& corner);
     void ScreenChanged(QScreen* now);
@@ -90,6 +91,7 @@ private:
     QPoint m_dragPoint;
     QPoint m_dragShift;
     QPointer<QScreen> m_screen; // the monitor whose scale the window has
+    QSize m_settledSize;        // the areas' box once they last stood where the game put them
 };
 
 // The host of the game's windows now; one made once the last area went
@@ -210,6 +212,7 @@ void CHostWindow::UpdateLater()
 bool CHostWindow::event(QEvent* e)
 {
     if (e->type() == kUpdateEvent) {
+        MoveInIfGrown();
         Update(true);
         return true;
     }
@@ -226,11 +229,6 @@ void CHostWindow::Update(bool bFirstShow)
         box |= a.place;
     if (box.isEmpty())
         return;
-    if (const QPoint in = MoveInOnGrowth(box); !in.isNull()) {
-        box.translate(in);
-        for (CArea& a : m_areas)
-            a.place.translate(in);
-    }
     QRegion shape;
     for (const CArea& a : m_areas) {
         const QPoint inside = a.place.topLeft() - box.topLeft();
@@ -261,22 +259,33 @@ void CHostWindow::Update(bool bFirstShow)
         show();
 }
 
-QPoint CHostWindow::MoveInOnGrowth(const QRect& box) const
+void CHostWindow::MoveInIfGrown()
 {
     // A bigger layout chosen near the monitor's edge would grow the window
     // past it, the panel out of sight where the window manager leaves it
     // there (openbox, xfwm4): it moves in by the least that keeps it whole,
-    // its top-left corner first where it cannot be whole.  Where the
-    // compositor places windows, it keeps them on the screen itself.
+    // its top-left corner first where it cannot be whole.  Only once the
+    // windows stand where the game put them: while a handler moves them one
+    // by one (a drag, a layout) their box is no box the game shows.  Where
+    // the compositor places windows, it keeps them on the screen itself.
+    QRect box;
+    for (const CArea& a : m_areas)
+        if (Holds(a.widget))
+            box |= a.place;
+    const QSize settled = m_settledSize;
+    m_settledSize = box.size();
     const QScreen* monitor = screen();
-    if (CompositorPlacesWindows() || !isVisible() || !monitor || (box.width() <= width() && box.height() <= height()))
-        return QPoint();
+    if (CompositorPlacesWindows() || !isVisible() || !monitor || !settled.isValid() ||
+        (box.width() <= settled.width() && box.height() <= settled.height()))
+        return;
     const QRect room = monitor->availableGeometry();
     const auto in = [](int low, int high, int roomLow, int roomHigh) {
         return std::max(std::min(0, roomHigh - high), roomLow - low);
     };
-    return QPoint(in(box.left(), box.right(), room.left(), room.right()),
-                  in(box.top(), box.bottom(), room.top(), room.bottom()));
+    const QPoint shift(in(box.left(), box.right(), room.left(), room.right()),
+                       in(box.top(), box.bottom(), room.top(), room.bottom()));
+    for (CArea& a : m_areas)
+        a.place.translate(shift);
 }
 
 void CHostWindow::Ask(const QPoint& corner, bool bResized)
@@ -493,6 +502,14 @@ void UpdateHostWindow()
 {
     if (CHostWindow* host = TheHost())
         host->Update(false);
+}
+
+void SettleHostWindow()
+{
+    if (CHostWindow* host = TheHost()) {
+        host->MoveInIfGrown();
+        host->Update(false);
+    }
 }
 
 QPoint GamePointOfEvent(const QWidget* receiver, const QMouseEvent* e)

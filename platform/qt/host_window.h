@@ -35,6 +35,9 @@ bool PlaceHostedWindow(CWindowHandle* h, const QRect& place);
 void HostedVisibilityChanged(CWindowHandle* h);
 // Brings the native window up to the areas now.
 void UpdateHostWindow();
+// The same, where the game's windows stand where it put them (it waits): a
+// window grown past its monitor's edge since moves in to stand whole.
+void SettleHostWindow();
 
 // The game's screen point of a mouse event that one of the game's widgets
 // received.

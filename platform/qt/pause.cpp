@@ -44,7 +44,7 @@ void Sleep(DWORD dwMilliseconds)
     // windows are painted again from what was last drawn.  Nothing else is
     // handled: input, ticks and every other message wait for the pause's end.
     // What the game placed before the pause is on the screen during it.
-    UpdateHostWindow();
+    SettleHostWindow();
     SetPaused(true);
     for (auto now = TimerClockNow(); now < end; now = TimerClockNow()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);

@@ -9,6 +9,7 @@
 #include "platform/app.h"
 #include "platform/display.h"
 #include "platform/layer_context.h"
+#include "platform/message_queue.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 #include "platform/resource_format.h"
@@ -91,8 +92,16 @@ HICON LoadProgramIcon()
 
 void PumpWaitingMessages()
 {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // What a pause held (or a look for mouse messages took in meanwhile) is
+    // woken anew once it ends, behind what was being handled: the rounds go
+    // on while a message waits, a few at most, since a handler may post one
+    // at every message it handles.
+    for (int round = 0; round < 8; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (!AnyMessageWaiting())
+            break;
+    }
     DeleteDisposedWidgets();
 }
 

@@ -1,10 +1,10 @@
 #include <QCoreApplication>
 #include <QEvent>
-#include <QEventLoop>
 
 #include "platform/delivery.h"
 #include "platform/message_queue.h"
 #include "platform/qt_window.h"
+#include "platform/waiting_input.h"
 #include "platform/window_registry.h"
 
 // Posted messages wait in their window's own queue; one Qt event per message
@@ -44,21 +44,6 @@ BOOL PeekWindow(CWindowHandle* h, MSG* pMsg, UINT wMin, UINT wMax, UINT wRemove)
     return InFilter(WM_TIMER, wMin, wMax) && TakeDueTimerTick(h, pMsg, (wRemove & PM_REMOVE) != 0);
 }
 
-// The pointer's input that came while a handler held the loop is still the
-// toolkit's, not yet any window's message.  A look for mouse messages takes
-// it all in first, as the pause does with all but paints: held in the
-// windows' queues, where it can be taken out (and dropped) like anything
-// posted.
-void TakeInWaitingInput()
-{
-    if (!QCoreApplication::instance() || IsPaused())
-        return;
-    SetPaused(true);
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers);
-    SetPaused(false);
-    WakeForWaitingMessages();
-}
-
 } // namespace
 
 bool IsWakeEvent(const QEvent* e)
@@ -84,6 +69,14 @@ void WakeForWaitingMessages()
             QCoreApplication::postEvent(h->client.data(), new QEvent(kWakeEvent));
 }
 
+bool AnyMessageWaiting()
+{
+    for (CWindowHandle* h : LiveHandles())
+        if (!CQueueOf::Posted(h).empty() && h->client)
+            return true;
+    return false;
+}
+
 BOOL PostMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!IsLiveHandle(hWnd) || !hWnd->client)
@@ -107,8 +100,12 @@ LRESULT SendMessage(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL PeekMessage(MSG* pMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg)
 {
-    if (wMsgFilterMin <= WM_RBUTTONUP && wMsgFilterMax >= WM_MOUSEMOVE)
-        TakeInWaitingInput();
+    if (wMsgFilterMin <= WM_RBUTTONUP && wMsgFilterMax >= WM_MOUSEMOVE) {
+        CWaitingInput input;
+        WakeForWaitingMessages();
+        if (input.Peek(hWnd, pMsg, wMsgFilterMin, wMsgFilterMax, (wRemoveMsg & PM_REMOVE) != 0))
+            return TRUE;
+    }
     if (hWnd)
         return IsLiveHandle(hWnd) && PeekWindow(hWnd, pMsg, wMsgFilterMin, wMsgFilterMax, wRemoveMsg);
     for (CWindowHandle* h : LiveHandles())

@@ -28,3 +28,5 @@ bool IsWakeEvent(const QEvent* e);
 void DeliverOnePosted(CWindowHandle* h);
 // After the pause: wakes the windows for the messages it held back.
 void WakeForWaitingMessages();
+// Whether any window has a message posted or held that waits.
+bool AnyMessageWaiting();

@@ -2,7 +2,8 @@
 # The edges a player meets, under openbox on two monitors side by side of
 # one scale, judged by the screen:
 #  - clicks on the board while the solved board is on show are not played
-#    later on the shuffled board (the counter still reads 0);
+#    later on the shuffled board (the counter still reads 0), and a flick of
+#    a strip meanwhile moves the game by the pointer's way once it plays;
 #  - a quick flick of a strip onto the other monitor ends exactly where the
 #    pointer put the game;
 #  - a bigger layout chosen near the monitor's corner moves the game in by
@@ -39,45 +40,75 @@ choose_layout() {
   xdotool key Return
 }
 
-# board_held_after_clicks: the solved board was seen (CATCH_PID); a left
-# click on every cell of Classic 15 while it is still on show, so that one
-# of them is a tile next to the shuffled board's hole.  True when the screen
-# after the clicks still shows the solved board's marquee: they came while
-# the game held the board.
-board_held_after_clicks() {
-  local clicks=() row col
+# held_while <command...>: the solved board was seen (CATCH_PID); the
+# command plays while it is still on show.  True when the screen after it
+# still shows the solved board's marquee: the input came while the game
+# held the board.
+held_while() {
   wait "$CATCH_PID" || { CATCH_PID=; fail "the solved board's marquee never showed"; }
   CATCH_PID=
   find_board
+  "$@"
+  shot played
+  [ "$(marquee_pixels played)" -gt 0 ]
+}
+
+# A left click on every cell of Classic 15, so that one of them is a tile
+# next to the shuffled board's hole.
+click_every_cell() {
+  local clicks=() row col
   for ((row = 0; row < 4; row++)); do
     for ((col = 0; col < 4; col++)); do
       clicks+=(mousemove "$(board_x $((col * CELL_W + CELL_W / 2)))" "$(board_y $((row * CELL_H + CELL_H / 2)))" click 1)
     done
   done
   xdotool "${clicks[@]}"
-  shot clicked
-  [ "$(marquee_pixels clicked)" -gt 0 ]
 }
 
-# ---- a click on the solved board ---------------------------------------------
+# A flick of the outer left strip by (60, 40) in three moves, with no pause.
+FLICK_X=60 FLICK_Y=40
+flick_strip() {
+  local x y w h px py
+  read -r x y w h <<<"$(strip_rect 4)"
+  px=$((x + w / 2)) py=$((y + h / 2))
+  FLICKED_FROM="$WIN_X $WIN_Y"
+  xdotool mousemove "$px" "$py" mousedown 1 mousemove $((px + 20)) $((py + 13)) \
+    mousemove $((px + 40)) $((py + 26)) mousemove $((px + FLICK_X)) $((py + FLICK_Y)) mouseup 1
+}
+
+# play_while_held <what> <command...>: the command while the solved board of
+# Classic 15 is on show (the layout chosen again where the machine let the
+# two seconds pass first, three times at most), then the shuffle waited for.
+play_while_held() {
+  local what=$1 held=
+  shift
+  for _ in 1 2 3; do
+    held_while "$@" && { held=yes; break; }
+    wait_solved_then_mixed
+    choose_layout "Classic 15"
+  done
+  [ -n "$held" ] || fail "three times $what came after the solved board's two seconds"
+  # The solved board was caught already: what follows is the shuffle.
+  true &
+  CATCH_PID=$!
+  wait_solved_then_mixed
+}
+
+# ---- input while the solved board is on show ---------------------------------
 start_game
 catch_solved
-held=
-for _ in 1 2 3; do
-  board_held_after_clicks && { held=yes; break; }
-  # The machine let the two seconds pass first: the layout once more.
-  wait_solved_then_mixed
-  choose_layout "Classic 15"
-done
-[ -n "$held" ] || fail "three times the clicks came after the solved board's two seconds"
-# The solved board was caught already: what follows is the shuffle.
-true &
-CATCH_PID=$!
-wait_solved_then_mixed
+play_while_held "the clicks" click_every_cell
 panel_crop mixed panel_now
 [ "$(differ panel_now "$REF/panel_moves_0.png")" = 0 ] ||
   fail "after clicks on the solved board the counter does not read 0 (a click was played on the shuffled board)"
 pass "clicks while the solved board is on show are not played on the shuffled board"
+
+choose_layout "Classic 15"
+play_while_held "the flick" flick_strip
+read -r fx fy <<<"$FLICKED_FROM"
+wait_window_at $((fx + FLICK_X)) $((fy + FLICK_Y)) "a flick while the solved board was on show"
+board_moved
+pass "a flick while the solved board is on show moves the game by the pointer's way once it is shuffled"
 
 # ---- a quick flick onto the other monitor ------------------------------------
 read -r x y w h <<<"$(strip_rect 4)"

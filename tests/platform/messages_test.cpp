@@ -285,3 +285,4 @@ TEST(MessagesTest, PeekMessageForMousePressesTakesInTheClicksWaiting)
     EXPECT_FALSE(a.Saw(WM_LBUTTONDOWN));
     EXPECT_TRUE(a.Saw(WM_LBUTTONUP));
 }
+

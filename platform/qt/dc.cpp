@@ -25,7 +25,7 @@ CPixelTarget CDeviceContext::Target()
     if (!pWindow)
         return CPixelTarget();
     // Whoever draws on or reads the window sees the shown bitmap in screen.
-    pWindow->FlattenShown();
+    pWindow->FlattenShown(pWindow->ClientSize());
     return ScreenTarget();
 }
 
@@ -34,7 +34,7 @@ CPixelTarget CDeviceContext::ScreenTarget()
     CWindowHandle* pWindow = window.Get();
     if (!pWindow)
         return CPixelTarget();
-    CPixelTarget t = pWindow->DrawingTarget();
+    CPixelTarget t = pWindow->DrawingTarget(pWindow->ClientSize());
     t.clip = ScreenClip();
     return t;
 }
@@ -223,10 +223,12 @@ BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, i
     if (area.isEmpty())
         return TRUE;
     const QPoint srcTopLeft(int(area.left() - std::int64_t(x) + xSrc), int(area.top() - std::int64_t(y) + ySrc));
-    if (bShowDib)
-        m_hDC->window.Get()->ShowBitmap(pSrc->pBitmap, area, srcTopLeft);
-    else
+    if (bShowDib) {
+        CWindowHandle* h = m_hDC->window.Get();
+        h->ShowBitmap(h->ClientSize(), pSrc->pBitmap, area, srcTopLeft);
+    } else {
         CopyPixelsInto(dst, area, src, srcTopLeft);
+    }
     return TRUE;
 }
 
@@ -297,7 +299,7 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd)
     m_hDC = state;
     // The background erase: the invalid part takes the window's face colour.
     // A shown bitmap it covers entirely needs no copy first.
-    h->DropShownWithin(state->paintClip);
+    h->DropShownWithin(h->ClientSize(), state->paintClip);
     const CPixelTarget erased = state->ScreenTarget();
     FillRectInto(erased, state->paintClip, kFaceColor);
     if (state->paintClip.contains(QRect(0, 0, erased.nWidth, erased.nHeight)))

@@ -34,7 +34,7 @@ CGdiBitmap::~CGdiBitmap()
 {
     // Windows showing the bitmap keep its last picture.
     for (CWindowHandle* h : LiveHandles())
-        h->ForgetBitmap(this);
+        h->ForgetBitmap(h->ClientSize(), this);
     if (pSelectedInto)
         pSelectedInto->pBitmap = nullptr;
     std::free(pBits);

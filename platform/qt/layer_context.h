@@ -22,6 +22,7 @@ enum class CLayerPart {
     Host,           // host_window.cpp: the one window that hosts the game
     Paints,         // widgets.cpp: paints the windows received
     ShownAgain,     // show_again.cpp: what is shown once more a moment later
+    Showing,        // client_paint.cpp: the showing under way, for its paint event
     ModalLoops,     // dialog.cpp: the modal dialogs' loops running now
     PaintsUnderWay, // dc.cpp: what each paint under way hands its CPaintDC
     PressedButton,  // class_procs.cpp: the push button that looks pressed

@@ -6,6 +6,7 @@
 #include "platform/qt_window.h"
 #include "platform/waiting_input.h"
 #include "platform/window_registry.h"
+#include "platform/window_timers.h"
 
 // Posted messages wait in their window's own queue; one Qt event per message
 // wakes the window to take the oldest.  PeekMessage can therefore take any

@@ -1,28 +1,12 @@
 #pragma once
 
-// Platform-private: a window's own queue of posted messages, and the Qt
-// event that wakes the window to take the oldest (message_queue.cpp), for
-// the client widget that receives it.
+// Platform-private: the windows' queues of posted messages (each window's
+// own is posted_messages.h), and the Qt event that wakes a window to take
+// the oldest, for the client widget that receives it.
 
-#include <deque>
-
-#include "platform/messages.h"
+#include "platform/types.h"
 
 class QEvent;
-
-class CPostedMessages
-{
-public:
-    // A message held back by the pause: it waits, with no wake of its own,
-    // for WakeForWaitingMessages.
-    void Hold(const MSG& msg) { m_posted.push_back(msg); }
-    // The window is going: nothing it was sent waits any more.
-    void DropPosted() { m_posted.clear(); }
-
-private:
-    friend class CQueueOf; // message_queue.cpp
-    std::deque<MSG> m_posted;
-};
 
 bool IsWakeEvent(const QEvent* e);
 void DeliverOnePosted(CWindowHandle* h);

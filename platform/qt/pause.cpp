@@ -12,6 +12,7 @@
 #include "platform/layer_context.h"
 #include "platform/message_queue.h"
 #include "platform/qt_window.h"
+#include "platform/window_timers.h"
 
 namespace {
 struct CPauseHook

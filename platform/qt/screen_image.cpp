@@ -1,23 +1,14 @@
 #include <algorithm>
 
 #include <QPainter>
-#include <QWidget>
 
 #include "platform/qt_gdi.h"
-#include "platform/qt_window.h"
+#include "platform/screen_image.h"
 
-// The image stands for the client area of the window it is part of.
-const QWidget* CScreenImage::Client() const
+void CScreenImage::EnsureScreen(QSize size)
 {
-    return static_cast<const CWindowHandle*>(this)->client.data();
-}
-
-void CScreenImage::EnsureScreen()
-{
-    const QWidget* client = Client();
-    if (!client)
+    if (!size.isValid())
         return;
-    const QSize size = client->size();
     if (m_screen.size() == size)
         return;
     if (m_screen.isNull())
@@ -34,47 +25,45 @@ void CScreenImage::EnsureScreen()
     m_screen = std::move(fresh);
 }
 
-CPixelTarget CScreenImage::DrawingTarget()
+CPixelTarget CScreenImage::DrawingTarget(QSize client)
 {
-    EnsureScreen();
+    EnsureScreen(client);
     // The caller may draw on it.
     m_bPlain = false;
     return ImageTarget(m_screen);
 }
 
-void CScreenImage::FitScreen()
+void CScreenImage::FitScreen(QSize client)
 {
-    const QWidget* client = Client();
-    if (m_screen.isNull() || !client || m_screen.size() == client->size())
+    if (m_screen.isNull() || !client.isValid() || m_screen.size() == client)
         return;
     if (m_bPlain)
         m_screen = QImage();
     else
-        EnsureScreen();
+        EnsureScreen(client);
 }
 
-void CScreenImage::ShowBitmap(CGdiBitmap* pBitmap, const QRect& area, const QPoint& origin)
+void CScreenImage::ShowBitmap(QSize client, CGdiBitmap* pBitmap, const QRect& area, const QPoint& origin)
 {
     if (area.isEmpty())
         return;
     // A picture only partly covered by the new one stays visible around it.
     if (m_pShown && !area.contains(m_shownRect))
-        FlattenShown();
+        FlattenShown(client);
     m_pShown = pBitmap;
     m_shownRect = area;
     m_shownOrigin = origin;
-    const QWidget* client = Client();
     // Nothing of the screen image shows around a picture that covers the
     // whole client area: it goes, and comes back face-coloured when drawn on.
-    if (client && area.contains(QRect(QPoint(0, 0), client->size())))
+    if (client.isValid() && area.contains(QRect(QPoint(0, 0), client)))
         m_screen = QImage();
 }
 
-void CScreenImage::FlattenShown()
+void CScreenImage::FlattenShown(QSize client)
 {
     if (!m_pShown)
         return;
-    const CPixelTarget dst = DrawingTarget();
+    const CPixelTarget dst = DrawingTarget(client);
     const CPixelTarget src = BitmapTarget(*m_pShown);
     // The window may have shrunk since; a bitmap keeps its size for life.
     const QRect area = m_shownRect & dst.clip;
@@ -82,37 +71,25 @@ void CScreenImage::FlattenShown()
     m_pShown = nullptr;
 }
 
-void CScreenImage::DropShownWithin(const QRect& area)
+void CScreenImage::DropShownWithin(QSize client, const QRect& area)
 {
     if (m_pShown && area.contains(m_shownRect))
         m_pShown = nullptr;
     else
-        FlattenShown();
+        FlattenShown(client);
 }
 
-void CScreenImage::ForgetBitmap(const CGdiBitmap* pBitmap)
+void CScreenImage::ForgetBitmap(QSize client, const CGdiBitmap* pBitmap)
 {
     if (m_pShown == pBitmap)
-        FlattenShown();
+        FlattenShown(client);
 }
 
-void CScreenImage::ShowScreenImage(const QRegion& region)
-{
-    // A paint may show the screen image from inside another's handler.
-    const bool wasPresenting = m_bPresentOnly;
-    const QRect wasRect = m_presentRect;
-    m_bPresentOnly = true;
-    m_presentRect = region.boundingRect();
-    static_cast<CWindowHandle*>(this)->client->repaint(region);
-    m_bPresentOnly = wasPresenting;
-    m_presentRect = wasRect;
-}
-
-QRect CScreenImage::PaintOn(QPainter& painter, const QRect& rect)
+QRect CScreenImage::PaintOn(QSize client, QPainter& painter, const QRect& rect)
 {
     const QRect shown = m_pShown ? m_shownRect & rect : QRect();
     if (shown != rect) {
-        EnsureScreen();
+        EnsureScreen(client);
         painter.drawImage(rect, m_screen, rect);
     }
     if (shown.isEmpty())

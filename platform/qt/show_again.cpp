@@ -33,7 +33,7 @@ struct CShownAgain
 
     QTimer timer;
     std::vector<CShown> shown;
-    bool bShowing = false; // the paints now are the second showing
+    CShowAgainFn show = nullptr;
 
     CShownAgain()
     {
@@ -45,26 +45,23 @@ struct CShownAgain
     {
         std::vector<CShown> again;
         again.swap(shown);
-        bShowing = true;
         for (const CShown& s : again) {
             CWindowHandle* h = s.window.Get();
             if (h && h->client && h->client->isVisible())
-                h->ShowScreenImage(s.region);
+                show(h, s.region);
         }
-        bShowing = false;
     }
 };
 
 } // namespace
 
-void ShowAgainLater(CWindowHandle* h, const QRect& rect)
+void ShowAgainLater(CWindowHandle* h, const QRect& rect, CShowAgainFn show)
 {
     static const bool bX11 = QGuiApplication::platformName() == QLatin1String("xcb");
     if (!bX11)
         return;
     CShownAgain& state = Layer().Part<CShownAgain>(CLayerPart::ShownAgain);
-    if (state.bShowing)
-        return;
+    state.show = show;
     auto found = std::find_if(state.shown.begin(), state.shown.end(),
                               [h](const CShownAgain::CShown& s) { return s.window.Get() == h; });
     if (found == state.shown.end())

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "platform/client_paint.h"
 #include "platform/delivery.h"
 #include "platform/headless.h"
 #include "platform/host_window.h"
@@ -14,7 +15,6 @@
 #include "platform/mouse_messages.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
-#include "platform/show_again.h"
 #include "platform/widgets.h"
 #include "platform/window_registry.h"
 
@@ -124,29 +124,14 @@ long GetPaintCount()
 void CClientWidget::paintEvent(QPaintEvent* e)
 {
     ++Paints();
-    CWindowHandle* h = m_pHandle;
-    if (!h)
-        return;
-    if (!h->ShowsScreenImageOnly(e->rect())) {
-        const CWindowRef window(h);
-        DeliverPaint(h, e->rect());
-        if (!window.Get())
-            return;
-    }
-    // The screen image is drawn 1:1 in logical pixels; on a HiDPI screen Qt
-    // scales it by the whole device pixel ratio, nearest pixel.
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    ShowAgainLater(h, e->rect());
-    const QRect fromBitmap = h->PaintOn(painter, e->rect());
-    if (!fromBitmap.isEmpty())
-        MakeShownPixelsOpaque(painter, fromBitmap);
+    if (m_pHandle)
+        PaintClientArea(m_pHandle, this, e->rect());
 }
 
 void CClientWidget::resizeEvent(QResizeEvent* e)
 {
     if (m_pHandle)
-        m_pHandle->FitScreen();
+        m_pHandle->FitScreen(size());
     QWidget::resizeEvent(e);
 }
 

@@ -155,10 +155,11 @@ void DestroyWindowHandle(CWindowHandle* h)
     UnregisterWindow(h);
 
     QWidget* outer = h->OuterWidget();
+    // This file made them, as widgets.h's classes.
     if (h->client)
-        h->client->m_pHandle = nullptr;
+        static_cast<CClientWidget*>(h->client.data())->m_pHandle = nullptr;
     if (h->frame)
-        h->frame->m_pHandle = nullptr;
+        static_cast<CFrameWidget*>(h->frame.data())->m_pHandle = nullptr;
     if (outer)
         DisposeWidget(outer);
     if (h->pWnd && h->pWnd->m_hWnd == h)

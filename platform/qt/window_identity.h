@@ -30,6 +30,4 @@ struct CWindowIdentity
     CWindowHandle* pParent = nullptr;     // child windows
     std::vector<CWindowHandle*> children;
     bool bDestroying = false;
-
-    CWindowHandle* TopLevel();
 };

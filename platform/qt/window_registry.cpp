@@ -37,14 +37,6 @@ std::unordered_map<const CWindowHandle*, std::uint64_t>& LiveSerials()
 
 } // namespace
 
-CWindowHandle* CWindowIdentity::TopLevel()
-{
-    CWindowHandle* h = static_cast<CWindowHandle*>(this);
-    while (h->pParent)
-        h = h->pParent;
-    return h;
-}
-
 void RegisterWindow(CWindowHandle* h)
 {
     h->nSerial = ++TheRegistry().nLastSerial;

@@ -9,6 +9,7 @@
 #include "platform/layer_context.h"
 #include "platform/qt_window.h"
 #include "platform/window_registry.h"
+#include "platform/window_timers.h"
 
 namespace {
 

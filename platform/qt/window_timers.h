@@ -1,11 +1,9 @@
 #pragma once
 
-// Platform-private: a window's timers (SetTimer) and the clock they and the
-// pause read.  Lives in window_timers.cpp.
+// Platform-private: the windows' timers (each window's own are
+// timer_slots.h) and the clock they and the pause read.
 
 #include <chrono>
-#include <memory>
-#include <vector>
 
 #include "platform/messages.h"
 
@@ -15,24 +13,6 @@ using CTimerClock = std::chrono::steady_clock;
 CTimerClock::time_point TimerClockNow();
 // Lets d pass: sleeps, or moves the tests' clock on by d.
 void PassTimerClock(CTimerClock::duration d);
-
-struct CTimerSlot;
-
-class CWindowTimers
-{
-public:
-    CWindowTimers();
-    ~CWindowTimers();
-    CWindowTimers(const CWindowTimers&) = delete;
-    CWindowTimers& operator=(const CWindowTimers&) = delete;
-
-    // The window is going: every timer stops.
-    void StopTimers();
-
-private:
-    friend class CTimersOf; // window_timers.cpp
-    std::vector<std::unique_ptr<CTimerSlot>> m_timers;
-};
 
 // A timer of h whose period has run out has a tick waiting, exactly as if it
 // were queued: fills *pMsg (if given) with it and, when bRemove, takes it,

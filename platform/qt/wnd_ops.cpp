@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/client_paint.h"
 #include "platform/host_window.h"
 #include "platform/layer_context.h"
 #include "platform/qt_gdi.h"
@@ -59,7 +60,7 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
         bResized = QSize(nWidth, nHeight) != h->client->size();
         h->client->setGeometry(x, y, nWidth, nHeight);
     }
-    h->FitScreen();
+    h->FitScreen(h->ClientSize());
     if (bRepaint && bResized && h->client)
         h->client->update();
 }
@@ -332,7 +333,7 @@ int CWnd::ReleaseDC(CDC* pDC)
         // Show what was drawn now, even if the caller then blocks: in the
         // one window as the game last placed its windows.
         UpdateHostWindow();
-        h->ShowScreenImage(state->dirty);
+        ShowClientArea(h, state->dirty, CShowMode::ScreenImage);
     }
     if (state && state->kind == CDCKind::Window) {
         FreeWindowDCs().push_back(pDC);

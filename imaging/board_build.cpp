@@ -1,3 +1,7 @@
+// Away from its class: puzzle/board.h
+// CBoard::Build, which the folders' layout keeps with the imaging that makes
+// the board's background; it counts as the board's file.
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>

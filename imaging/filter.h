@@ -1,7 +1,7 @@
 #pragma once
 
 #include "imaging/filter_field.h"
-#include "puzzle/name_text.h"
+#include "raster/name_text.h"
 #include "raster/flat_array.h"
 
 enum : int {

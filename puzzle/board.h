@@ -28,6 +28,8 @@ public:
     CBoard& operator=(const CBoard&) = delete;
 
     bool IsReady() const;
+    // Lives in imaging/board_build.cpp, with the imaging that makes the
+    // background (the folders' layout).
     int Build(const CLevel& level, CMatrixView<CColor>* picture, const CMatrixView<CColor>* faces);
     void DrawAll();
     void Click(int x, int y, bool animate);

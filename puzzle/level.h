@@ -1,6 +1,6 @@
 #pragma once
 
-#include "puzzle/name_text.h"
+#include "raster/name_text.h"
 #include "raster/flat_array.h"
 #include "raster/matrix.h"
 

@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
-"""Which folder includes which, and which library calls which: no circles.
+"""Which folder includes which, which room includes which, and which library
+calls which: no circles.
 
 layer_graph.py <source root> [<library>=<archive> ...]
 
-The folders are the layers the README names (raster, puzzle and imaging make
-one library, the core).  An include "platform/x.h" lands in the platform
-sub-folder that holds x.h.  A call is a symbol one archive leaves undefined
-and another defines.  Prints both graphs and exits 1 on a circle.
+The folders are the layers the README names, each folder of the core (raster,
+puzzle, imaging) on its own.  A file that the folders' layout places away
+from its class says so in a line, "// Away from its class: <folder>/<header>",
+and counts as a file of that folder.  A room is a .cpp with the header of its
+name in the same folder (or either alone); an include "platform/x.h" lands in
+the platform sub-folder that holds x.h.  A call is a symbol one archive leaves
+undefined and another defines.  Prints the graphs and exits 1 on a circle.
 """
 import os
 import re
@@ -14,38 +18,57 @@ import subprocess
 import sys
 
 FOLDERS = {
-    "raster": "core", "puzzle": "core", "imaging": "core",
+    "raster": "raster", "puzzle": "puzzle", "imaging": "imaging",
     "res": "res",
-    "platform/api": "platform/api", "platform/x11": "platform/x11",
+    "platform/api": "platform/api", "platform/native": "platform/native",
     "platform/qt": "platform/qt", "platform/entry": "platform/entry",
     "platform/tools": "platform/tools",
     "ui": "ui", "app": "app",
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/([^"]+)"', re.M)
+AWAY = re.compile(r"^// Away from its class: ([a-z_/]+)/[a-z_]+\.h\b", re.M)
 
 
 def header_home(root, prefix, name):
     """The folder an include "prefix/name" lands in, or None."""
-    for folder, layer in FOLDERS.items():
+    for folder in FOLDERS:
         if folder.split("/")[0] == prefix and os.path.isfile(os.path.join(root, folder, name)):
-            return layer
+            return folder
     return None
 
 
-def include_edges(root):
-    edges = {}
-    for folder, layer in FOLDERS.items():
+def sources(root):
+    """(folder, room, path, text) of every source file of the layers."""
+    for folder in FOLDERS:
         for dirpath, _, files in os.walk(os.path.join(root, folder)):
-            for f in files:
-                if not f.endswith((".h", ".cpp")):
-                    continue
-                path = os.path.join(dirpath, f)
-                with open(path, encoding="utf-8") as src:
-                    for prefix, name in INCLUDE.findall(src.read()):
-                        home = header_home(root, prefix, name)
-                        if home and home != layer:
-                            edges.setdefault((layer, home), os.path.relpath(path, root))
-    return edges
+            for f in sorted(files):
+                if f.endswith((".h", ".cpp")):
+                    path = os.path.join(dirpath, f)
+                    with open(path, encoding="utf-8") as src:
+                        text = src.read()
+                    room = os.path.join(os.path.relpath(dirpath, root), os.path.splitext(f)[0])
+                    yield folder, room, os.path.relpath(path, root), text
+
+
+def include_edges(root):
+    """Includes between folders, and between rooms."""
+    folders, rooms = {}, {}
+    for folder, room, path, text in sources(root):
+        away = AWAY.search(text)
+        if away:
+            if away.group(1) not in FOLDERS:
+                sys.exit(f"{path}: says it is away from its class in {away.group(1)}/, no folder")
+            folder = away.group(1)
+        for prefix, name in INCLUDE.findall(text):
+            home = header_home(root, prefix, name)
+            if not home:
+                continue
+            if home != folder:
+                folders.setdefault((folder, home), path)
+            target = os.path.join(home, os.path.splitext(name)[0])
+            if target != room:
+                rooms.setdefault((room, target), path)
+    return folders, rooms
 
 
 def symbols(archive, which):
@@ -75,7 +98,7 @@ def circle(edges):
 
     def visit(node, path):
         state[node] = "open"
-        for nxt in graph.get(node, []):
+        for nxt in sorted(graph.get(node, [])):
             if state.get(nxt) == "open":
                 return path[path.index(nxt):] + [nxt]
             if nxt not in state:
@@ -85,6 +108,7 @@ def circle(edges):
         state[node] = "done"
         return None
 
+    sys.setrecursionlimit(10000)
     for node in sorted(graph):
         if node not in state:
             found = visit(node, [node])
@@ -93,20 +117,27 @@ def circle(edges):
     return None
 
 
-def report(title, edges):
+def report(title, edges, show_edges=True):
     print(title)
-    for (a, b), why in sorted(edges.items()):
-        print(f"  {a} -> {b}   ({why})")
+    if show_edges:
+        for (a, b), why in sorted(edges.items()):
+            print(f"  {a} -> {b}   ({why})")
     found = circle(edges)
     if found:
         print("  CIRCLE: " + " -> ".join(found))
+        for a, b in zip(found, found[1:]):
+            print(f"    {a} -> {b}   ({edges[(a, b)]})")
     return found is None
 
 
 def main():
     root = sys.argv[1]
     archives = dict(arg.split("=", 1) for arg in sys.argv[2:])
-    ok = report("includes between folders:", include_edges(root))
+    folders, rooms = include_edges(root)
+    ok = report("includes between folders:", folders)
+    nodes = {r for edge in rooms for r in edge}
+    ok = report(f"includes between rooms ({len(nodes)} rooms that include or are included):",
+                rooms, show_edges=False) and ok
     if archives:
         ok = report("calls between libraries:", call_edges(archives)) and ok
     return 0 if ok else 1

@@ -1,4 +1,4 @@
-#include "puzzle/name_text.h"
+#include "raster/name_text.h"
 
 void CNameText::Set(const char* text)
 {

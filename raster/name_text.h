@@ -1,6 +1,8 @@
 #pragma once
 
-// A fixed text of at most 79 characters naming a layout or a filter.
+// A fixed text of at most 79 characters naming a layout or a filter.  It
+// belongs with the layouts, and lives here, below them, because the
+// filters (imaging/) name themselves with it too.
 class CNameText
 {
 public:

@@ -9,10 +9,8 @@ class CDialog;
 class CDataExchange
 {
 public:
-    CDataExchange(CDialog* pDlgWnd, BOOL bSaveAndValidate)
-        : m_bSaveAndValidate(bSaveAndValidate), m_pDlgWnd(pDlgWnd) {}
+    explicit CDataExchange(CDialog* pDlgWnd) : m_pDlgWnd(pDlgWnd) {}
 
-    BOOL m_bSaveAndValidate;
     CDialog* m_pDlgWnd;
 };
 
@@ -34,7 +32,6 @@ public:
 
     // Modeless: creates the window and returns once OnInitDialog has run.
     BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
-    BOOL CreateIndirect(const CDialogTemplate* pTemplate, CWnd* pParentWnd = nullptr);
 
     // Modal: returns the EndDialog result, or -1 when there is no template.
     virtual INT_PTR DoModal();
@@ -49,12 +46,15 @@ protected:
     BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     BOOL OnCmdMsg(UINT nID, int nCode) override;
 
-    UINT m_nIDHelp = 0;
     const CDialogTemplate* m_pTemplate = nullptr;
     CWnd* m_pParentWnd = nullptr;
 
 private:
-    BOOL UpdateData(BOOL bSaveAndValidate);
+    // The back end's test view makes dialogs from templates of the tests'
+    // own (platform/qt/test_view.h).
+    friend struct CDialogTestAccess;
+    BOOL CreateIndirect(const CDialogTemplate* pTemplate, CWnd* pParentWnd);
+    BOOL ExchangeData();
     BOOL CreateFromTemplate(CWindowHandle* pOwner, bool bModal);
 
     bool m_bEnded = false;

@@ -14,8 +14,6 @@ enum : DWORD { BI_RGB = 0 };
 enum : UINT { DIB_RGB_COLORS = 0 };
 enum : DWORD { SRCCOPY = 0x00CC0020 };
 enum : int { TRANSPARENT = 1, OPAQUE = 2 };
-// No colour: what GetPixel gives for a pixel outside the DC's pixels.
-enum : COLORREF { CLR_INVALID = 0xFFFFFFFFu };
 
 // Without DT_SINGLELINE a text keeps its line breaks and is not wrapped.
 enum : UINT {
@@ -118,7 +116,6 @@ public:
     CBitmap* SelectObject(CBitmap* pBitmap);
 
     int SetBkMode(int nMode);
-    int GetBkMode() const;
     COLORREF SetTextColor(COLORREF color);
 
     // Text takes exactly the text colour on every pixel it covers; in
@@ -140,7 +137,6 @@ public:
 
     BOOL BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop);
     BOOL DrawIcon(int x, int y, HICON hIcon);
-    COLORREF GetPixel(int x, int y) const;
 };
 
 // Painting in answer to WM_PAINT: draws into the invalid part of the window's

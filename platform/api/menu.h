@@ -32,7 +32,6 @@ public:
     CMenu* GetSubMenu(int nPos) const;
     int GetMenuItemCount() const;
     UINT GetMenuItemID(int nPos) const; // -1 (as UINT) for submenus, 0 for separators
-    int GetMenuString(UINT nIDItem, CString& text, UINT nFlags) const;
 
     BOOL AppendMenu(UINT nFlags, UINT_PTR nIDNewItem = 0, const char* pszNewItem = nullptr);
     BOOL ModifyMenu(UINT nPosition, UINT nFlags, UINT_PTR nIDNewItem = 0, const char* pszNewItem = nullptr);

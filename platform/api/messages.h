@@ -48,7 +48,6 @@ enum : WPARAM {
 
 // PeekMessage's last argument.
 enum : UINT {
-    PM_NOREMOVE = 0,
     PM_REMOVE = 1,
 };
 

@@ -48,14 +48,10 @@ public:
     void GetClientRect(LPRECT pRect) const;
     void ClientToScreen(CPoint* pPoint) const;
     void ClientToScreen(LPRECT pRect) const;
-    void ScreenToClient(CPoint* pPoint) const;
-    void ScreenToClient(LPRECT pRect) const;
 
     BOOL ShowWindow(int nCmdShow);
     BOOL IsWindowVisible() const;
     BOOL IsIconic() const;
-    // False while a modal dialog it owns runs.
-    BOOL IsWindowEnabled() const;
     DWORD GetStyle() const;
 
     // Null: the whole window.
@@ -64,15 +60,12 @@ public:
     CWnd* SetCapture();
     static CWnd* GetCapture();
     CWnd* SetFocus();
-    static CWnd* GetFocus();
     // A child's parent window, or a top-level window's owner.
     CWnd* GetParent() const;
     CWnd* GetDlgItem(int nID) const;
 
-    void GetWindowText(CString& text) const;
     void SetDlgItemText(int nID, const char* pszText);
     void SetDlgItemInt(int nID, UINT nValue, BOOL bSigned = TRUE);
-    int GetDlgItemText(int nID, CString& text) const;
 
     HICON SetIcon(HICON hIcon, BOOL bBigIcon);
 

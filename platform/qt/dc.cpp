@@ -99,11 +99,6 @@ int CDC::SetBkMode(int nMode)
     return old;
 }
 
-int CDC::GetBkMode() const
-{
-    return m_hDC ? m_hDC->nBkMode : 0;
-}
-
 COLORREF CDC::SetTextColor(COLORREF color)
 {
     if (!m_hDC)
@@ -239,17 +234,6 @@ BOOL CDC::DrawIcon(int x, int y, HICON hIcon)
     DrawIconInto(m_hDC->Target(), x, y, hIcon->big);
     m_hDC->Touch(ReachedRect(x, y, hIcon->big.width(), hIcon->big.height()));
     return TRUE;
-}
-
-COLORREF CDC::GetPixel(int x, int y) const
-{
-    if (!m_hDC)
-        return CLR_INVALID;
-    const CPixelTarget t = m_hDC->Target();
-    if (!t.pBits || x < 0 || y < 0 || x >= t.nWidth || y >= t.nHeight)
-        return CLR_INVALID;
-    const std::uint32_t p = t.Row(y)[x];
-    return RGB(BYTE(p >> 16), BYTE(p >> 8), BYTE(p));
 }
 
 // --- painting -----------------------------------------------------------------------

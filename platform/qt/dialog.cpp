@@ -103,7 +103,7 @@ void DDX_Control(CDataExchange* pDX, int nIDC, CWnd& rControl)
 CDialog::CDialog() = default;
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
-    : m_nIDHelp(nIDTemplate), m_pTemplate(FindDialogTemplate(nIDTemplate)), m_pParentWnd(pParentWnd)
+    : m_pTemplate(FindDialogTemplate(nIDTemplate)), m_pParentWnd(pParentWnd)
 {
 }
 
@@ -115,7 +115,6 @@ CDialog::~CDialog()
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
 {
-    m_nIDHelp = nIDTemplate;
     return CreateIndirect(FindDialogTemplate(nIDTemplate), pParentWnd);
 }
 
@@ -231,13 +230,13 @@ void CDialog::EndDialog(int nResult)
 
 BOOL CDialog::OnInitDialog()
 {
-    UpdateData(FALSE);
+    ExchangeData();
     return TRUE;
 }
 
 void CDialog::OnOK()
 {
-    if (!UpdateData(TRUE))
+    if (!ExchangeData())
         return;
     EndDialog(IDOK);
 }
@@ -251,9 +250,9 @@ void CDialog::DoDataExchange(CDataExchange*)
 {
 }
 
-BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
+BOOL CDialog::ExchangeData()
 {
-    CDataExchange dx(this, bSaveAndValidate);
+    CDataExchange dx(this);
     DoDataExchange(&dx);
     return TRUE;
 }

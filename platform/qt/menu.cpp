@@ -9,6 +9,7 @@
 #include "platform/menu.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
+#include "platform/test_view.h"
 #include "platform/window_registry.h"
 
 struct CMenuData
@@ -129,12 +130,13 @@ UINT CMenu::GetMenuItemID(int nPos) const
     return (item.nFlags & MF_SEPARATOR) ? 0 : item.nId;
 }
 
-int CMenu::GetMenuString(UINT nIDItem, CString& text, UINT nFlags) const
+// The tests' view of a menu's text (test_view.h), here where the items are.
+int TestView::GetMenuString(const CMenu& menu, UINT nIDItem, CString& text, UINT nFlags)
 {
     text = CString();
-    if (!m_hMenu)
+    if (!menu.m_hMenu)
         return 0;
-    const auto& items = m_hMenu->items;
+    const auto& items = menu.m_hMenu->items;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const bool match = (nFlags & MF_BYPOSITION) ? i == nIDItem
                                                     : (!items[i].pSub && items[i].nId == nIDItem);

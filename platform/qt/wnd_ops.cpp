@@ -107,21 +107,6 @@ void CWnd::ClientToScreen(LPRECT pRect) const
     pRect->OffsetRect(tl.x - pRect->left, tl.y - pRect->top);
 }
 
-void CWnd::ScreenToClient(CPoint* pPoint) const
-{
-    if (!IsLiveHandle(m_hWnd) || !m_hWnd->client)
-        return;
-    const QPoint p = QPoint(pPoint->x, pPoint->y) - ClientOrigin(m_hWnd);
-    *pPoint = CPoint(p.x(), p.y());
-}
-
-void CWnd::ScreenToClient(LPRECT pRect) const
-{
-    CPoint tl(pRect->left, pRect->top);
-    ScreenToClient(&tl);
-    pRect->OffsetRect(tl.x - pRect->left, tl.y - pRect->top);
-}
-
 // --- state -----------------------------------------------------------------
 
 BOOL CWnd::ShowWindow(int nCmdShow)
@@ -159,11 +144,6 @@ BOOL CWnd::IsIconic() const
     return IsLiveHandle(m_hWnd) && m_hWnd->frame && m_hWnd->frame->window()->isMinimized();
 }
 
-BOOL CWnd::IsWindowEnabled() const
-{
-    return IsLiveHandle(m_hWnd) && m_hWnd->OuterWidget()->isEnabled();
-}
-
 DWORD CWnd::GetStyle() const
 {
     return IsLiveHandle(m_hWnd) ? m_hWnd->style : 0;
@@ -185,7 +165,7 @@ void CWnd::InvalidateRect(LPCRECT pRect, BOOL)
 
 CWnd* CWnd::SetFocus()
 {
-    CWnd* previous = GetFocus();
+    CWnd* previous = FocusWindow();
     CWindowHandle* h = m_hWnd;
     if (!IsLiveHandle(h) || !h->client)
         return previous;
@@ -206,7 +186,7 @@ CWnd* CWnd::SetFocus()
     return previous;
 }
 
-CWnd* CWnd::GetFocus()
+CWnd* FocusWindow()
 {
     CWindowHandle* h = WindowOfClient(QApplication::focusWidget());
     return h ? h->pWnd : nullptr;
@@ -246,11 +226,6 @@ void CWnd::SetWindowText(const char* pszText)
         h->client->update();
 }
 
-void CWnd::GetWindowText(CString& text) const
-{
-    text = IsLiveHandle(m_hWnd) ? m_hWnd->text : CString();
-}
-
 void CWnd::SetDlgItemText(int nID, const char* pszText)
 {
     if (CWnd* item = GetDlgItem(nID))
@@ -265,14 +240,6 @@ void CWnd::SetDlgItemInt(int nID, UINT nValue, BOOL bSigned)
     else
         text.Format("%u", nValue);
     SetDlgItemText(nID, text);
-}
-
-int CWnd::GetDlgItemText(int nID, CString& text) const
-{
-    text = CString();
-    if (CWnd* item = GetDlgItem(nID))
-        item->GetWindowText(text);
-    return text.GetLength();
 }
 
 HICON CWnd::SetIcon(HICON hIcon, BOOL bBigIcon)

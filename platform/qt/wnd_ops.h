@@ -4,7 +4,10 @@
 
 #include <QPoint>
 
+class CWnd;
 struct CWindowHandle;
 
 // Where a window's client area starts, in the game's screen coordinates.
 QPoint ClientOrigin(CWindowHandle* h);
+// The window whose client area has the keyboard focus, or null.
+CWnd* FocusWindow();

@@ -7,6 +7,7 @@
 
 #include "app/main_dlg.h"
 #include "platform/afx.h"
+#include "platform/test_view.h"
 #include "raster/vex_rand.h"
 #include "support/main_window.h"
 #include "support/paint_count.h"
@@ -43,7 +44,7 @@ protected:
     CString PanelText(int id)
     {
         CString text;
-        m_pDlg->m_panel.GetDlgItemText(id, text);
+        TestView::GetDlgItemText(m_pDlg->m_panel, id, text);
         return text;
     }
     void ClickAt(int x, int y) { m_pDlg->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(x, y)); }

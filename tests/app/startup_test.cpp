@@ -1,4 +1,5 @@
 #include "main_dlg_fixture.h"
+#include "platform/test_view.h"
 
 #include <cstring>
 
@@ -72,7 +73,7 @@ TEST_F(MainDlgTest, TickDropsTicksQueuedMeanwhile)
     m_pDlg->PostMessage(WM_TIMER, CMainDlg::TIMER_STARTUP, 0);
     Tick();
     MSG msg;
-    EXPECT_FALSE(::PeekMessage(&msg, m_pDlg->m_hWnd, WM_TIMER, WM_TIMER, PM_NOREMOVE));
+    EXPECT_FALSE(::PeekMessage(&msg, m_pDlg->m_hWnd, WM_TIMER, WM_TIMER, TestView::PM_NOREMOVE));
     EXPECT_EQ(CMainDlg::s_nStartState, 2);
 }
 

@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "platform/qt_window.h"
+#include "platform/test_view.h"
 #include "res/resource.h"
 #include "test_windows.h"
 
@@ -82,14 +83,14 @@ TEST(DialogTest, DoModalRunsUntilEndDialogWithTheOwnerDisabled)
     bool ownerWasDisabled = false;
     bool modalWasVisible = false;
     QTimer::singleShot(0, [&] {
-        ownerWasDisabled = !owner.IsWindowEnabled();
+        ownerWasDisabled = !TestView::IsWindowEnabled(owner);
         modalWasVisible = modal.IsWindowVisible() != FALSE;
         modal.EndDialog(7);
     });
     EXPECT_EQ(modal.DoModal(), 7);
     EXPECT_TRUE(ownerWasDisabled);
     EXPECT_TRUE(modalWasVisible);
-    EXPECT_TRUE(owner.IsWindowEnabled());
+    EXPECT_TRUE(TestView::IsWindowEnabled(owner));
     EXPECT_EQ(modal.m_hWnd, nullptr);
     AfxGetApp()->m_pMainWnd = nullptr;
 }
@@ -140,7 +141,7 @@ TEST(DialogTest, ControlsWithoutTheVisibleStyleStayHidden)
     };
     const CDialogTemplate tmpl = {WS_POPUP | WS_VISIBLE, 0, 0, 0, 40, 20, "", "MS Sans Serif", 8, items, 2};
     CDialog dlg;
-    ASSERT_TRUE(dlg.CreateIndirect(&tmpl));
+    ASSERT_TRUE(TestView::CreateIndirect(dlg, &tmpl));
     EXPECT_FALSE(dlg.GetDlgItem(1)->IsWindowVisible());
     EXPECT_TRUE(dlg.GetDlgItem(2)->IsWindowVisible());
     EXPECT_FALSE(dlg.GetDlgItem(1)->m_hWnd->client->isVisible());
@@ -164,7 +165,7 @@ TEST(DialogTest, DdxControlHandsTheControlToItsObject)
         CDisplay m_display;
         void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, kIdPlainStatic, m_display); }
     } dlg;
-    ASSERT_TRUE(dlg.CreateIndirect(&kTestDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(dlg, &kTestDialog));
     EXPECT_EQ(dlg.GetDlgItem(kIdPlainStatic), &dlg.m_display);
     EXPECT_EQ(dlg.m_display.GetParent(), &dlg);
     dlg.m_display.SendMessage(WM_PAINT);
@@ -185,12 +186,12 @@ void ClickAt(CWnd& dlg, CPoint clientPoint, Qt::MouseButton button = Qt::LeftBut
 TEST(DialogTest, StaticsWithoutNotifyLetTheMouseThroughToTheDialog)
 {
     CRecordingDlg dlg;
-    ASSERT_TRUE(dlg.CreateIndirect(&kTestDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(dlg, &kTestDialog));
     CRect plain, notify;
     dlg.GetDlgItem(kIdPlainStatic)->GetWindowRect(&plain);
     dlg.GetDlgItem(kIdNotifyStatic)->GetWindowRect(&notify);
-    dlg.ScreenToClient(&plain);
-    dlg.ScreenToClient(&notify);
+    TestView::ScreenToClient(dlg, &plain);
+    TestView::ScreenToClient(dlg, &notify);
 
     dlg.m_log.clear();
     ClickAt(dlg, CPoint(plain.left + 3, plain.top + 4));
@@ -209,10 +210,10 @@ TEST(DialogTest, StaticsWithoutNotifyLetTheMouseThroughToTheDialog)
 TEST(DialogTest, PushButtonSendsItsCommandToTheDialog)
 {
     CRecordingDlg dlg;
-    ASSERT_TRUE(dlg.CreateIndirect(&kTestDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(dlg, &kTestDialog));
     CRect button;
     dlg.GetDlgItem(kIdButton)->GetWindowRect(&button);
-    dlg.ScreenToClient(&button);
+    TestView::ScreenToClient(dlg, &button);
     ClickAt(dlg, CPoint(button.left + 5, button.top + 5));
     EXPECT_EQ(dlg.m_commands, std::vector<UINT>{UINT(kIdButton)});
     EXPECT_FALSE(dlg.Saw(WM_LBUTTONDOWN));
@@ -223,12 +224,12 @@ TEST(DialogTest, PushButtonSendsItsCommandToTheDialog)
 TEST(DialogTest, PushButtonLooksPressedOnlyWhileThePointerIsOverIt)
 {
     CRecordingDlg dlg;
-    ASSERT_TRUE(dlg.CreateIndirect(&kTestDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(dlg, &kTestDialog));
     PumpWaitingMessages();
     CWnd* button = dlg.GetDlgItem(kIdButton);
     const auto corner = [button] {
         CDC* dc = button->GetDC();
-        const COLORREF c = dc->GetPixel(0, 0);
+        const COLORREF c = TestView::GetPixel(*dc, 0, 0);
         button->ReleaseDC(dc);
         return c;
     };
@@ -254,10 +255,10 @@ TEST(DialogTest, SetDlgItemIntWritesSignedDecimal)
     ASSERT_TRUE(dlg.Create(IDD_PANEL));
     CString text;
     dlg.SetDlgItemInt(IDC_MOVES, static_cast<UINT>(-12), TRUE);
-    dlg.GetDlgItemText(IDC_MOVES, text);
+    TestView::GetDlgItemText(dlg, IDC_MOVES, text);
     EXPECT_EQ(text, "-12");
     dlg.SetDlgItemText(IDC_NAME, "Tower");
-    dlg.GetDlgItemText(IDC_NAME, text);
+    TestView::GetDlgItemText(dlg, IDC_NAME, text);
     EXPECT_EQ(text, "Tower");
 }
 

@@ -4,6 +4,7 @@
 
 #include "canvas.h"
 #include "platform/afx.h"
+#include "platform/test_view.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST(GdiTest, DibSectionIsTopDown32BitWithoutGaps)
     EXPECT_EQ(bm.bmBits, canvas.pBits);
     // Blue is the low byte: 0x00RRGGBB in memory order blue, green, red, pad.
     canvas.pBits[1 * 5 + 2] = 0x00FF8010;
-    EXPECT_EQ(canvas.dc.GetPixel(2, 1), RGB(0xFF, 0x80, 0x10));
+    EXPECT_EQ(TestView::GetPixel(canvas.dc, 2, 1), RGB(0xFF, 0x80, 0x10));
 }
 
 TEST(GdiTest, OnlyTopDown32BitSectionsAreMade)
@@ -73,7 +74,7 @@ TEST(GdiTest, MemoryDcStartsWithBlackOpaqueBoldSystemText)
 {
     const std::uint32_t grey = 0x00808080;
     CCanvas canvas(60, 20, grey);
-    EXPECT_EQ(canvas.dc.GetBkMode(), OPAQUE);
+    EXPECT_EQ(TestView::GetBkMode(canvas.dc), OPAQUE);
     // Opaque mode fills the text's cell white: a line of the bold font is
     // about 16 pixels high, and "Order" wider than 30.
     canvas.dc.TextOut(0, 0, "Order", 5);
@@ -182,7 +183,7 @@ TEST(GdiTest, DeletingASelectedBitmapLeavesTheDcDrawingNowhere)
     CCanvas canvas(4, 4, 0);
     canvas.bitmap.DeleteObject();
     EXPECT_TRUE(canvas.dc.TextOut(0, 0, "x", 1));
-    EXPECT_EQ(canvas.dc.GetPixel(0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(TestView::GetPixel(canvas.dc, 0, 0), 0xFFFFFFFFu);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/afx.h"
 #include "platform/host_window.h"
 #include "platform/qt_window.h"
+#include "platform/test_view.h"
 #include "test_windows.h"
 
 // The one window: captionless top-level windows are areas of one host
@@ -50,8 +51,8 @@ class HostWindowTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(m_a.CreateIndirect(&Template()));
-        ASSERT_TRUE(m_b.CreateIndirect(&Template()));
+        ASSERT_TRUE(TestView::CreateIndirect(m_a, &Template()));
+        ASSERT_TRUE(TestView::CreateIndirect(m_b, &Template()));
         m_host = HostWidget();
         ASSERT_NE(m_host, nullptr);
     }
@@ -233,7 +234,7 @@ TEST_F(HostWindowTest, ClientAreaMapsToTheScreenInsideTheBorder)
     CPoint p(3, 4);
     m_b.ClientToScreen(&p);
     EXPECT_EQ(p, CPoint(301 + 3, 121 + 4));
-    m_b.ScreenToClient(&p);
+    TestView::ScreenToClient(m_b, &p);
     EXPECT_EQ(p, CPoint(3, 4));
 }
 
@@ -255,7 +256,7 @@ TEST_F(HostWindowTest, HiddenWindowLeavesTheShapeNotTheBox)
 TEST_F(HostWindowTest, CaptionedWindowStaysATopLevelWindow)
 {
     CRecordingDlg boxed;
-    ASSERT_TRUE(boxed.CreateIndirect(&kCaptionedDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(boxed, &kCaptionedDialog));
     EXPECT_TRUE(boxed.m_hWnd->frame->isWindow());
     EXPECT_NE(boxed.m_hWnd->frame->parentWidget(), m_host);
     boxed.DestroyWindow();

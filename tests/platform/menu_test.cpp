@@ -7,6 +7,7 @@
 
 #include "res/resource.h"
 #include "test_windows.h"
+#include "platform/test_view.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST(MenuTest, ResourceMenuHasOnePopupWithTheGameItems)
     ASSERT_TRUE(menu.LoadMenu(IDR_MENU));
     ASSERT_EQ(menu.GetMenuItemCount(), 1);
     CString title;
-    menu.GetMenuString(0, title, MF_BYPOSITION);
+    TestView::GetMenuString(menu, 0, title, MF_BYPOSITION);
     EXPECT_EQ(title, "_POPUP_");
     CMenu* popup = menu.GetSubMenu(0);
     ASSERT_NE(popup, nullptr);
@@ -30,7 +31,7 @@ TEST(MenuTest, ResourceMenuHasOnePopupWithTheGameItems)
     ASSERT_EQ(popup->GetMenuItemCount(), 6);
     for (int i = 0; i < 6; ++i) {
         CString text;
-        popup->GetMenuString(UINT(i), text, MF_BYPOSITION);
+        TestView::GetMenuString(*popup, UINT(i), text, MF_BYPOSITION);
         EXPECT_EQ(text, items[i].text);
         EXPECT_EQ(popup->GetMenuItemID(i), items[i].id);
     }
@@ -52,7 +53,7 @@ TEST(MenuTest, ModifyAndAppendChangeTheItems)
     EXPECT_FALSE(game->ModifyMenu(5, MF_BYPOSITION | MF_STRING, 1, "x"));
     ASSERT_EQ(game->GetMenuItemCount(), 2);
     CString text;
-    game->GetMenuString(445, text, MF_BYCOMMAND);
+    TestView::GetMenuString(*game, 445, text, MF_BYCOMMAND);
     EXPECT_EQ(text, "Classic 24");
     EXPECT_EQ(game->GetMenuItemID(0), 444u);
 }
@@ -60,7 +61,7 @@ TEST(MenuTest, ModifyAndAppendChangeTheItems)
 TEST(MenuTest, TrackedChoiceIsPostedToTheOwnerAsACommand)
 {
     CRecordingDlg owner;
-    ASSERT_TRUE(owner.CreateIndirect(&kTestDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(owner, &kTestDialog));
     PumpWaitingMessages();
     CPoint shownAt;
     SetMenuTrackHook([&](const CMenu& menu, int x, int y) {
@@ -80,7 +81,7 @@ TEST(MenuTest, TrackedChoiceIsPostedToTheOwnerAsACommand)
 TEST(MenuTest, RealPopupOpensAtThePointAndPostsTheChoice)
 {
     CRecordingDlg owner;
-    ASSERT_TRUE(owner.CreateIndirect(&kTestDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(owner, &kTestDialog));
     PumpWaitingMessages();
     QPoint shownAt;
     QStringList texts;

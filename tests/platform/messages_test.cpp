@@ -6,6 +6,7 @@
 
 #include "platform/headless.h"
 #include "platform/qt_window.h"
+#include "platform/test_view.h"
 #include "test_windows.h"
 
 namespace {
@@ -64,7 +65,7 @@ const HandlerCase kHandlerCases[] = {
 TEST(MessagesTest, EachMessageReachesItsHandlerWithItsArguments)
 {
     CHandlerWnd wnd;
-    ASSERT_TRUE(wnd.CreateIndirect(&kTestDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(wnd, &kTestDialog));
     for (const HandlerCase& c : kHandlerCases) {
         SCOPED_TRACE(c.handler);
         wnd.m_last = {};
@@ -79,7 +80,7 @@ TEST(MessagesTest, EachMessageReachesItsHandlerWithItsArguments)
 TEST(MessagesTest, PostedMessagesWaitForTheLoopAndKeepTheirOrder)
 {
     CRecordingDlg wnd;
-    ASSERT_TRUE(wnd.CreateIndirect(&kTestDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(wnd, &kTestDialog));
     PumpWaitingMessages();
     wnd.m_log.clear();
     EXPECT_TRUE(wnd.PostMessage(WM_USER + 1, 1, 0));
@@ -107,7 +108,7 @@ TEST(MessagesTest, SendMessageReturnsTheHandlersResult)
             return CRecordingDlg::WindowProc(message, wParam, lParam);
         }
     } wnd;
-    ASSERT_TRUE(wnd.CreateIndirect(&kTestDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(wnd, &kTestDialog));
     EXPECT_EQ(wnd.SendMessage(WM_USER + 5), 42);
     EXPECT_EQ(wnd.SendMessage(WM_USER + 100), 0);
 }
@@ -116,8 +117,8 @@ TEST(MessagesTest, PeekMessageRemovesQueuedTimerMessagesOfThatWindowOnly)
 {
     CRecordingDlg a;
     CRecordingDlg b;
-    ASSERT_TRUE(a.CreateIndirect(&kTestDialog));
-    ASSERT_TRUE(b.CreateIndirect(&kTestDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(a, &kTestDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(b, &kTestDialog));
     PumpWaitingMessages();
     a.m_log.clear();
     b.m_log.clear();
@@ -143,12 +144,12 @@ TEST(MessagesTest, PeekMessageRemovesQueuedTimerMessagesOfThatWindowOnly)
 TEST(MessagesTest, PeekMessageWithoutRemoveLeavesTheMessage)
 {
     CRecordingDlg wnd;
-    ASSERT_TRUE(wnd.CreateIndirect(&kTestDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(wnd, &kTestDialog));
     PumpWaitingMessages();
     wnd.m_log.clear();
     wnd.PostMessage(WM_TIMER, 3, 0);
     MSG msg;
-    EXPECT_TRUE(PeekMessage(&msg, wnd.m_hWnd, WM_TIMER, WM_TIMER, PM_NOREMOVE));
+    EXPECT_TRUE(PeekMessage(&msg, wnd.m_hWnd, WM_TIMER, WM_TIMER, TestView::PM_NOREMOVE));
     EXPECT_EQ(msg.wParam, WPARAM(3));
     PumpWaitingMessages();
     EXPECT_EQ(wnd.Count(WM_TIMER), 1);
@@ -157,7 +158,7 @@ TEST(MessagesTest, PeekMessageWithoutRemoveLeavesTheMessage)
 TEST(MessagesTest, ADueTimerTickCountsAsQueuedAndIsTakenOnce)
 {
     CRecordingDlg wnd;
-    ASSERT_TRUE(wnd.CreateIndirect(&kTestDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(wnd, &kTestDialog));
     EXPECT_EQ(wnd.SetTimer(123, 100, nullptr), UINT_PTR(123));
     MSG msg;
     // No loop runs while the time passes, as when a handler blocks.
@@ -187,7 +188,7 @@ TEST(MessagesTest, TheLoopDeliversOneTickPerTimerWhosePeriodRanOut)
         {"the late ticks started fresh periods", 50, 0, 0},
     };
     CRecordingDlg wnd;
-    ASSERT_TRUE(wnd.CreateIndirect(&kTestDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(wnd, &kTestDialog));
     wnd.SetTimer(1111, 100, nullptr);
     wnd.SetTimer(123, 200, nullptr);
     for (const ClockStep& step : steps) {
@@ -210,7 +211,7 @@ TEST(MessagesTest, TheLoopDeliversOneTickPerTimerWhosePeriodRanOut)
 TEST(MessagesTest, EnterAndEscapeBecomeOkAndCancelCommands)
 {
     CRecordingDlg wnd;
-    ASSERT_TRUE(wnd.CreateIndirect(&kTestDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(wnd, &kTestDialog));
     QWidget* client = wnd.m_hWnd->client;
     QTest::keyClick(client, Qt::Key_Return);
     QTest::keyClick(client, Qt::Key_Escape);
@@ -222,7 +223,7 @@ TEST(MessagesTest, EnterAndEscapeBecomeOkAndCancelCommands)
 TEST(MessagesTest, ContextMenuKeysAskForTheMenuAtMinusOne)
 {
     CHandlerWnd wnd;
-    ASSERT_TRUE(wnd.CreateIndirect(&kTestDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(wnd, &kTestDialog));
     QWidget* client = wnd.m_hWnd->client;
     for (auto key : {std::pair{Qt::Key_Menu, Qt::NoModifier}, std::pair{Qt::Key_F10, Qt::ShiftModifier}}) {
         wnd.m_last = {};
@@ -235,7 +236,7 @@ TEST(MessagesTest, ContextMenuKeysAskForTheMenuAtMinusOne)
 TEST(MessagesTest, RightButtonReleaseAsksForTheMenuAtTheCursor)
 {
     CHandlerWnd wnd;
-    ASSERT_TRUE(wnd.CreateIndirect(&kTestDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(wnd, &kTestDialog));
     CPoint expected(30, 40);
     wnd.ClientToScreen(&expected);
     wnd.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(30, 40));
@@ -247,7 +248,7 @@ TEST(MessagesTest, RightButtonReleaseAsksForTheMenuAtTheCursor)
 TEST(MessagesTest, DestroyedWindowsTakeNoMessages)
 {
     auto* wnd = new CRecordingDlg;
-    ASSERT_TRUE(wnd->CreateIndirect(&kTestDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(*wnd, &kTestDialog));
     HWND h = wnd->m_hWnd;
     wnd->PostMessage(WM_USER + 3, 0, 0);
     delete wnd;
@@ -264,7 +265,7 @@ TEST(MessagesTest, DestroyedWindowsTakeNoMessages)
 TEST(MessagesTest, PeekMessageForMousePressesTakesInTheClicksWaiting)
 {
     CRecordingDlg a;
-    ASSERT_TRUE(a.CreateIndirect(&kTestDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(a, &kTestDialog));
     PumpWaitingMessages();
     a.m_log.clear();
     QWidget* client = a.m_hWnd->client;

@@ -4,6 +4,7 @@
 
 #include "platform/headless.h"
 #include "platform/pause.h"
+#include "platform/test_view.h"
 #include "test_windows.h"
 
 TEST(PauseTest, SleepGoesToTheHookWhileOneIsSet)
@@ -20,7 +21,7 @@ TEST(PauseTest, SleepGoesToTheHookWhileOneIsSet)
 TEST(PauseTest, ThePauseKeepsPaintingAndHoldsEveryOtherMessageForItsEnd)
 {
     CRecordingDlg dlg;
-    ASSERT_TRUE(dlg.CreateIndirect(&kTestDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(dlg, &kTestDialog));
     PumpWaitingMessages();
     dlg.m_log.clear();
     dlg.SetTimer(7, 10, nullptr);

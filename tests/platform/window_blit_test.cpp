@@ -10,6 +10,7 @@
 #include "canvas.h"
 #include "platform/afx.h"
 #include "platform/qt_window.h"
+#include "platform/test_view.h"
 
 // A DIB section put on a window with BitBlt is shown from its own memory.
 // What the window shows (on the screen, and to GetPixel on a window DC)
@@ -35,7 +36,7 @@ struct CBlitWindow
 
     CBlitWindow()
     {
-        dlg.CreateIndirect(&kEmptyDialog);
+        TestView::CreateIndirect(dlg, &kEmptyDialog);
         PumpWaitingMessages();
         CRect client;
         dlg.GetClientRect(&client);
@@ -83,7 +84,7 @@ struct CBlitWindow
     COLORREF Read(int x, int y)
     {
         CDC* dc = dlg.GetDC();
-        const COLORREF c = dc->GetPixel(x, y);
+        const COLORREF c = TestView::GetPixel(*dc, x, y);
         dlg.ReleaseDC(dc);
         return c;
     }

@@ -10,6 +10,7 @@
 
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
+#include "platform/test_view.h"
 #include "platform/window_handle.h"
 #include "platform/window_registry.h"
 #include "test_windows.h"
@@ -69,8 +70,8 @@ TEST_P(WindowEndTest, DeletesEveryWidgetItMade)
     CWidgetCount count;
     auto owner = std::make_unique<CClosingDlg>();
     auto owned = std::make_unique<CClosingDlg>();
-    ASSERT_TRUE(owner->CreateIndirect(&kTestDialog));
-    ASSERT_TRUE(owned->CreateIndirect(&kTestDialog, owner.get()));
+    ASSERT_TRUE(TestView::CreateIndirect(*owner, &kTestDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(*owned, &kTestDialog, owner.get()));
     // Two frames, two client areas, three controls each, and the one window
     // that hosts the frames.
     ASSERT_EQ(count.Constructed(), 11);
@@ -105,7 +106,7 @@ std::unique_ptr<CDialog> WindowAt(const CWindowHandle* gone, std::vector<std::un
 {
     for (int i = 0; i < 16; ++i) {
         auto dlg = std::make_unique<CDialog>();
-        if (!dlg->CreateIndirect(&kTestDialog))
+        if (!TestView::CreateIndirect(*dlg, &kTestDialog))
             return nullptr;
         if (dlg->m_hWnd == gone)
             return dlg;
@@ -117,7 +118,7 @@ std::unique_ptr<CDialog> WindowAt(const CWindowHandle* gone, std::vector<std::un
 TEST(WindowRefTest, NamesNoWindowOnceItsWindowIsGone)
 {
     auto first = std::make_unique<CDialog>();
-    ASSERT_TRUE(first->CreateIndirect(&kTestDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(*first, &kTestDialog));
     CWindowHandle* const raw = first->m_hWnd;
     const CWindowRef ref(raw);
     ASSERT_EQ(ref.Get(), raw);
@@ -136,7 +137,7 @@ TEST(WindowRefTest, NamesNoWindowOnceItsWindowIsGone)
 TEST(WindowRefTest, DcOfAGoneWindowDrawsOnNoOtherWindow)
 {
     auto first = std::make_unique<CDialog>();
-    ASSERT_TRUE(first->CreateIndirect(&kTestDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(*first, &kTestDialog));
     CWindowHandle* const raw = first->m_hWnd;
     CDC* stale = first->GetDC();
     first.reset();
@@ -149,11 +150,11 @@ TEST(WindowRefTest, DcOfAGoneWindowDrawsOnNoOtherWindow)
     }
     stale->MoveTo(0, 1);
     stale->LineTo(4, 1);
-    EXPECT_EQ(stale->GetPixel(1, 1), CLR_INVALID);
+    EXPECT_EQ(TestView::GetPixel(*stale, 1, 1), TestView::CLR_INVALID);
     next->ReleaseDC(stale);
 
     CDC* dc = next->GetDC();
-    EXPECT_NE(dc->GetPixel(1, 1), RGB(0, 0, 0));
+    EXPECT_NE(TestView::GetPixel(*dc, 1, 1), RGB(0, 0, 0));
     next->ReleaseDC(dc);
 }
 
@@ -180,10 +181,10 @@ private:
 TEST(WindowRefTest, ObjectDeletedByItsOwnDestroyIsNotCalledAgain)
 {
     CDialog owner;
-    ASSERT_TRUE(owner.CreateIndirect(&kTestDialog));
+    ASSERT_TRUE(TestView::CreateIndirect(owner, &kTestDialog));
     bool deleted = false;
     auto* dlg = new CSelfDeletingDlg(&deleted);
-    ASSERT_TRUE(dlg->CreateIndirect(&kTestDialog, &owner));
+    ASSERT_TRUE(TestView::CreateIndirect(*dlg, &kTestDialog, &owner));
     const CWindowRef owned(dlg->m_hWnd);
 
     owner.DestroyWindow();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/afx.h"
+#include "platform/test_view.h"
 
 // Where a window stands: read by GetWindowRect and the client mappings,
 // written by MoveWindow.
@@ -16,7 +17,7 @@ const CDialogTemplate kFramed = {
 TEST(WindowPlaceTest, GetWindowRectAndClientMappingsFollowMoveWindow)
 {
     CDialog dlg;
-    ASSERT_TRUE(dlg.CreateIndirect(&kFramed));
+    ASSERT_TRUE(TestView::CreateIndirect(dlg, &kFramed));
     PumpWaitingMessages();
     dlg.MoveWindow(100, 80, 60, 40, TRUE);
     CRect window;
@@ -26,7 +27,7 @@ TEST(WindowPlaceTest, GetWindowRectAndClientMappingsFollowMoveWindow)
     CPoint p(0, 0);
     dlg.ClientToScreen(&p);
     EXPECT_EQ(p, CPoint(101, 81));
-    dlg.ScreenToClient(&p);
+    TestView::ScreenToClient(dlg, &p);
     EXPECT_EQ(p, CPoint(0, 0));
     dlg.MoveWindow(-30, 500, 60, 40, TRUE);
     dlg.GetWindowRect(&window);

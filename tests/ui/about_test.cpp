@@ -6,6 +6,7 @@
 
 #include "game_windows.h"
 #include "platform/qt_window.h"
+#include "platform/test_view.h"
 #include "ui/about_dlg.h"
 
 namespace {
@@ -40,12 +41,12 @@ TEST(AboutTest, AnyClickInTheBoxClosesIt)
         CAboutDlg about;
         bool mainDisabled = false;
         QTimer::singleShot(0, [&] {
-            mainDisabled = !windows.main.IsWindowEnabled();
+            mainDisabled = !TestView::IsWindowEnabled(windows.main);
             ClickClient(about, c.point, c.button);
         });
         EXPECT_EQ(about.DoModal(), IDOK);
         EXPECT_TRUE(mainDisabled);
-        EXPECT_TRUE(windows.main.IsWindowEnabled());
+        EXPECT_TRUE(TestView::IsWindowEnabled(windows.main));
     }
 }
 
@@ -56,7 +57,7 @@ TEST(AboutTest, BoxHasItsCaptionAndStandsOverTheMainWindow)
     CString caption;
     CRect rect, mainRect;
     QTimer::singleShot(0, [&] {
-        about.GetWindowText(caption);
+        TestView::GetWindowText(about, caption);
         about.GetWindowRect(&rect);
         about.EndDialog(IDCANCEL);
     });

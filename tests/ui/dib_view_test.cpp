@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/afx.h"
+#include "platform/test_view.h"
 #include "ui/dib_view.h"
 
 namespace {
@@ -20,7 +21,7 @@ struct CViewHost : CDialog
 
     CViewHost(int options, int clientWidth, int clientHeight) : m_view(options)
     {
-        CreateIndirect(&kViewHost);
+        TestView::CreateIndirect(*this, &kViewHost);
         m_view.MoveWindow(0, 0, clientWidth, clientHeight, TRUE);
     }
 
@@ -30,7 +31,7 @@ struct CViewHost : CDialog
     COLORREF Shown(int x, int y)
     {
         CDC* dc = m_view.GetDC();
-        const COLORREF c = dc->GetPixel(x, y);
+        const COLORREF c = TestView::GetPixel(*dc, x, y);
         m_view.ReleaseDC(dc);
         return c;
     }
@@ -127,7 +128,7 @@ TEST(DibViewTest, NegativeSizeKeepsTheBitmapAndEmptiesTheRowTable)
     EXPECT_EQ(surface.m_pixels.m_nWidth, 0);
     EXPECT_EQ(surface.m_pixels.m_nHeight, 0);
     EXPECT_EQ(surface.m_pixels.m_rows.m_nCount, 0);
-    EXPECT_EQ(surface.m_dc.GetBkMode(), TRANSPARENT);
+    EXPECT_EQ(TestView::GetBkMode(surface.m_dc), TRANSPARENT);
 }
 
 TEST(DibViewTest, ZeroSideAfterAPictureLeavesNoBitmapButAFreshDc)

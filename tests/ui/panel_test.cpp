@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game_windows.h"
+#include "platform/test_view.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(PanelTest, MarqueeDisplayTakesItsControlsSize)
     const CDibPixels& pixels = panel.m_display.m_surface.m_pixels;
     EXPECT_EQ(pixels.m_nWidth, 84);
     EXPECT_EQ(pixels.m_nHeight, 15);
-    EXPECT_EQ(panel.m_display.m_surface.m_dc.GetBkMode(), TRANSPARENT);
+    EXPECT_EQ(TestView::GetBkMode(panel.m_display.m_surface.m_dc), TRANSPARENT);
 }
 
 TEST_F(PanelTest, TextsRunThroughTheirWrapArounds)
@@ -123,8 +124,8 @@ TEST_F(PanelTest, FrameIsShownAtOnce)
     CPanelDlg::s_nOkX = 200;
     Tick();
     CDC* dc = panel.m_display.GetDC();
-    EXPECT_EQ(dc->GetPixel(21, 5), RGB(223, 96, 96));
-    EXPECT_EQ(dc->GetPixel(41, 14), RGB(252, 4, 4));
+    EXPECT_EQ(TestView::GetPixel(*dc, 21, 5), RGB(223, 96, 96));
+    EXPECT_EQ(TestView::GetPixel(*dc, 41, 14), RGB(252, 4, 4));
     panel.m_display.ReleaseDC(dc);
 }
 
@@ -136,7 +137,7 @@ TEST_F(PanelTest, HiddenDisplayDrawsNoFrame)
     EXPECT_EQ(CPanelDlg::s_nOrderX, 10);
     EXPECT_EQ(CPanelDlg::s_nOkX, 30);
     CString moves;
-    panel.GetDlgItemText(IDC_MOVES, moves);
+    TestView::GetDlgItemText(panel, IDC_MOVES, moves);
     EXPECT_EQ(moves, "3");
 }
 
@@ -154,10 +155,10 @@ TEST_F(PanelTest, SolvedUpdateShowsAndRestartsTheMarquee)
     EXPECT_EQ(CPanelDlg::s_nOrderX, 10);
     EXPECT_EQ(CPanelDlg::s_nOkX, 30);
     CString moves;
-    panel.GetDlgItemText(IDC_MOVES, moves);
+    TestView::GetDlgItemText(panel, IDC_MOVES, moves);
     EXPECT_EQ(moves, "12");
     panel.Update(false, -4);
-    panel.GetDlgItemText(IDC_MOVES, moves);
+    TestView::GetDlgItemText(panel, IDC_MOVES, moves);
     EXPECT_EQ(moves, "-4");
 }
 
@@ -198,11 +199,11 @@ TEST_F(PanelTest, ControlsStandWhereTheTemplatePutsThem)
     for (const Case& c : cases) {
         CRect r;
         panel.GetDlgItem(c.id)->GetWindowRect(&r);
-        panel.ScreenToClient(&r);
+        TestView::ScreenToClient(panel, &r);
         EXPECT_EQ(r, c.rect) << c.id;
     }
     CString name;
-    panel.GetDlgItemText(IDC_NAME, name);
+    TestView::GetDlgItemText(panel, IDC_NAME, name);
     EXPECT_EQ(name, "XXX");
 }
 

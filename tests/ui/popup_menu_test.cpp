@@ -4,6 +4,7 @@
 
 #include "game_windows.h"
 #include "platform/menu.h"
+#include "platform/test_view.h"
 #include "ui/popup_menu.h"
 
 namespace {
@@ -35,7 +36,7 @@ struct CGamePicker
         CMenu* game = popup.GetSubMenu(3);
         for (int i = 0; game && i < game->GetMenuItemCount(); ++i) {
             CString text;
-            game->GetMenuString(UINT(i), text, MF_BYPOSITION);
+            TestView::GetMenuString(*game, UINT(i), text, MF_BYPOSITION);
             names.push_back(text.Str());
             ids.push_back(game->GetMenuItemID(i));
             if (text.Str() == pick)

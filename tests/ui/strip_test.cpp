@@ -2,6 +2,7 @@
 
 #include "game_windows.h"
 #include "ui/layout.h"
+#include "platform/test_view.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST(StripTest, FocusTakenByAnotherWindowEndsTheDrag)
     CGameWindows windows;
     CStripDlg& strip = windows.strips[3];
     strip.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, At(5, 3));
-    ASSERT_EQ(CWnd::GetFocus(), &strip);
+    ASSERT_EQ(TestView::GetFocus(), &strip);
     windows.panel.SetFocus(); // as when another window is activated
     EXPECT_EQ(strip.m_bDragging, 0);
     EXPECT_EQ(CWnd::GetCapture(), nullptr);
@@ -80,9 +81,9 @@ TEST(StripTest, ReleaseGivesTheFocusToTheMainWindow)
     CGameWindows windows;
     CStripDlg& strip = windows.strips[4];
     strip.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, At(5, 3));
-    EXPECT_EQ(CWnd::GetFocus(), &strip);
+    EXPECT_EQ(TestView::GetFocus(), &strip);
     strip.SendMessage(WM_LBUTTONUP, 0, At(5, 3));
-    EXPECT_EQ(CWnd::GetFocus(), &windows.main);
+    EXPECT_EQ(TestView::GetFocus(), &windows.main);
 }
 
 TEST(StripTest, EnterAndEscapeDoNothing)

@@ -17,6 +17,7 @@
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "platform/afx.h"
+#include "platform/test_view.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ void Draw(CDC& dc, CFuzzInput& in, CCanvas& source, CCanvas& ink, const CCanvas*
     case 2: Blit(dc, in, source, picture); break;
     case 3: Text(dc, in); break;
     case 4: dc.DrawIcon(Coordinate(in), Coordinate(in), LoadAppIcon(128)); break;
-    default: dc.GetPixel(Coordinate(in), Coordinate(in)); break;
+    default: TestView::GetPixel(dc, Coordinate(in), Coordinate(in)); break;
     }
 }
 
@@ -171,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // One window for the run: making one costs more than the calls.
     static CDialog window;
     if (!window.GetSafeHwnd())
-        Require(window.CreateIndirect(&kWindow) != FALSE, "the window was not made");
+        Require(TestView::CreateIndirect(window, &kWindow) != FALSE, "the window was not made");
     window.MoveWindow(0, 0, in.Small(1, kMaxSide), in.Small(1, kMaxSide), TRUE);
 
     for (int i = 0; i < kMaxCalls && !in.IsExhausted(); ++i) {

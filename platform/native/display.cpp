@@ -1,5 +1,7 @@
 #include "platform/display.h"
+#include "platform/toolkit_messages.h"
 #include "platform/wayland_display.h"
+#include "platform/window_system.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -31,10 +33,9 @@ std::string ChosenPlatform()
     return env && *env ? env : "xcb";
 }
 
-void (*s_previousHandler)(QtMsgType, const QMessageLogContext&, const QString&) = nullptr;
 std::string s_displayName;
 
-void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+bool EndOnLostDisplay(const QString& message)
 {
     // The toolkit notices a lost connection to the X server and would end
     // the program through the normal exit, tearing down windows it can no
@@ -45,8 +46,7 @@ void OnToolkitMessage(QtMsgType type, const QMessageLogContext& context, const Q
         std::fflush(stderr);
         std::_Exit(1);
     }
-    if (s_previousHandler)
-        s_previousHandler(type, context, message);
+    return false;
 }
 
 } // namespace
@@ -64,9 +64,10 @@ void PreferNativeWayland()
 
 bool CanOpenDisplay(const char* program)
 {
-    if (ChosenPlatform().compare(0, 7, "wayland") == 0)
+    const CWindowSystem system = WindowSystemNamed(ChosenPlatform());
+    if (system == CWindowSystem::Wayland)
         return CanOpenWaylandDisplay();
-    if (ChosenPlatform().compare(0, 3, "xcb") != 0)
+    if (system != CWindowSystem::X11)
         return true;
     const char* env = std::getenv("DISPLAY");
     const std::string display = env ? env : "";
@@ -92,5 +93,5 @@ bool CanOpenDisplay(const char* program)
 
 void EndGameIfDisplayIsLost()
 {
-    s_previousHandler = qInstallMessageHandler(OnToolkitMessage);
+    FilterToolkitMessages(EndOnLostDisplay);
 }

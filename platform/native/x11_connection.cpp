@@ -1,4 +1,5 @@
 #include "platform/x11_connection.h"
+#include "platform/window_system.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -9,7 +10,7 @@
 
 xcb_connection_t* X11Connection()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (TheWindowSystem() != CWindowSystem::X11)
         return nullptr;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;

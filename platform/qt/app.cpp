@@ -17,11 +17,9 @@
 #include "platform/whole_scale.h"
 #include "platform/window_disposal.h"
 #include "platform/window_handle.h"
+#include "platform/window_system.h"
 
 namespace {
-// The one object the program defines, made before main(); the layer's
-// context takes it from here.
-CWinApp* g_pApp = nullptr;
 
 struct CIcons
 {
@@ -41,13 +39,13 @@ QImage IconPicture(const CIconImage& image)
 CWinApp::CWinApp(const char* pszAppName, UINT nIDIcon, const char* pszDesktopEntry)
     : m_pszAppName(pszAppName), m_nIDIcon(nIDIcon), m_pszDesktopEntry(pszDesktopEntry)
 {
-    g_pApp = this;
+    SetApplicationObject(this);
 }
 
 CWinApp::~CWinApp()
 {
-    if (g_pApp == this)
-        g_pApp = nullptr;
+    if (AfxGetApp() == this)
+        SetApplicationObject(nullptr);
 }
 
 int CWinApp::HandleArguments(const std::vector<std::string>&)
@@ -105,24 +103,20 @@ void PumpWaitingMessages()
     DeleteDisposedWidgets();
 }
 
-CWinApp* AfxGetApp()
-{
-    return g_pApp;
-}
-
 
 int VexmoMain(int argc, char** argv)
 {
-    if (!g_pApp)
+    CWinApp* const pApp = AfxGetApp();
+    if (!pApp)
         return 1;
     std::vector<std::string> args;
     std::string withoutValue;
     if (!TakeToolkitOptions(argc, argv, &args, &withoutValue)) {
         std::fprintf(stderr, "%s: no value after '%s' (try --help)\n",
-                     g_pApp->m_pszAppName ? g_pApp->m_pszAppName : argv[0], withoutValue.c_str());
+                     pApp->m_pszAppName ? pApp->m_pszAppName : argv[0], withoutValue.c_str());
         return 2;
     }
-    if (const int status = g_pApp->HandleArguments(args); status >= 0)
+    if (const int status = pApp->HandleArguments(args); status >= 0)
         return status;
     PreferNativeWayland();
     if (!CanOpenDisplay(argv[0]))
@@ -130,29 +124,25 @@ int VexmoMain(int argc, char** argv)
     AskForWholeScale();
     QApplication application(argc, argv);
     // The layer's state lives within the toolkit's.
-    CLayerContext context(g_pApp);
+    CLayerContext context;
     EndGameIfDisplayIsLost();
     // Names the installed desktop entry: a Wayland compositor's dock finds
     // the game's icon by it.
-    if (g_pApp->m_pszDesktopEntry)
-        QGuiApplication::setDesktopFileName(QString::fromUtf8(g_pApp->m_pszDesktopEntry));
+    if (pApp->m_pszDesktopEntry)
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(pApp->m_pszDesktopEntry));
     // The game decides when it ends, not the last window that closes.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(DialogFont());
-    if (HICON icon = LoadProgramIcon()) {
-        QIcon windowIcon;
-        windowIcon.addPixmap(IconPixmap(*icon, true));
-        windowIcon.addPixmap(IconPixmap(*icon, false));
-        QApplication::setWindowIcon(windowIcon);
-    }
-    const int status = g_pApp->InitInstance() ? QApplication::exec() : 0;
+    if (HICON icon = LoadProgramIcon())
+        QApplication::setWindowIcon(WindowIcon(*icon));
+    const int status = pApp->InitInstance() ? QApplication::exec() : 0;
     // No window outlives the toolkit.
     DestroyRemainingWindows();
     // HACK(Qt 6.4, Wayland): the toolkit's teardown of its Wayland
     // connection can wait for ever on its event thread, stuck reading
     // (e2e_one_window_play_wayland_sway beside other tests); the game keeps
     // nothing, so there it ends here, once every window has gone.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    if (TheWindowSystem() == CWindowSystem::Wayland) {
         std::fflush(nullptr);
         std::_Exit(status);
     }

@@ -169,12 +169,8 @@ LRESULT ClassWindowProc(CWindowHandle* h, UINT message, WPARAM wParam, LPARAM lP
         HICON& slot = wParam == ICON_BIG ? h->hIconBig : h->hIconSmall;
         HICON old = slot;
         slot = hIcon;
-        if (h->frame && hIcon) {
-            QIcon icon;
-            icon.addPixmap(IconPixmap(*hIcon, true));
-            icon.addPixmap(IconPixmap(*hIcon, false));
-            h->frame->setWindowIcon(icon);
-        }
+        if (h->frame && hIcon)
+            h->frame->setWindowIcon(WindowIcon(*hIcon));
         return reinterpret_cast<LRESULT>(old);
     }
     case WM_ICONERASEBKGND: {

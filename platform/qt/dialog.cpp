@@ -156,7 +156,7 @@ BOOL CDialog::CreateFromTemplate(CWindowHandle* pOwner, bool bModal)
                                             CRect(origin.x, origin.y, origin.x + width, origin.y + height),
                                             t->pszCaption, pOwner);
     if (HICON icon = LoadProgramIcon())
-        h->frame->setWindowIcon(QIcon(IconPixmap(*icon, true)));
+        h->frame->setWindowIcon(WindowIcon(*icon));
 
     for (int i = 0; i < t->nItems; ++i) {
         const CDialogItemTemplate& item = t->pItems[i];

@@ -28,6 +28,14 @@ const QPixmap& IconPixmap(CIconData& icon, bool big)
     return pixmap;
 }
 
+QIcon WindowIcon(CIconData& icon)
+{
+    QIcon both;
+    both.addPixmap(IconPixmap(icon, true));
+    both.addPixmap(IconPixmap(icon, false));
+    return both;
+}
+
 // --- DIB sections -------------------------------------------------------------
 
 CGdiBitmap::~CGdiBitmap()

@@ -8,19 +8,15 @@
 #include "platform/app.h"
 #include "platform/layer_context.h"
 #include "platform/qt_window.h"
+#include "platform/toolkit_messages.h"
 #include "platform/window_handle.h"
 
 namespace {
 
-QtMessageHandler g_previousHandler = nullptr;
-
 // The offscreen platform cannot raise windows and says so each time.
-void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+bool QuietOffscreenNotes(const QString& message)
 {
-    if (message.contains(QLatin1String("does not support raise()")))
-        return;
-    if (g_previousHandler)
-        g_previousHandler(type, context, message);
+    return message.contains(QLatin1String("does not support raise()"));
 }
 
 } // namespace
@@ -28,10 +24,10 @@ void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, cons
 int RunHeadless(int argc, char** argv, int (*run)(int argc, char** argv))
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    g_previousHandler = qInstallMessageHandler(QuietOffscreenNotes);
+    FilterToolkitMessages(QuietOffscreenNotes);
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    auto context = std::make_unique<CLayerContext>(AfxGetApp());
+    auto context = std::make_unique<CLayerContext>();
     const int status = run(argc, argv);
     DestroyRemainingWindows();
     context.reset();

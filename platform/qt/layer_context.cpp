@@ -1,15 +1,27 @@
 #include "platform/layer_context.h"
 
-#include "platform/app.h"
-
 namespace {
 CLayerContext* g_pCurrent = nullptr;
+CWinApp* g_pApp = nullptr;
 } // namespace
 
-CLayerContext::CLayerContext(CWinApp* pApp) : m_pApp(pApp), m_pOuter(g_pCurrent)
+void SetApplicationObject(CWinApp* pApp)
+{
+    g_pApp = pApp;
+}
+
+// Declared with the class in platform/app.h; here, beside the other state the
+// layer starts with, so that every part may ask it.
+CWinApp* AfxGetApp()
+{
+    return g_pApp;
+}
+
+CLayerContext::CLayerContext() : m_pOuter(g_pCurrent)
 {
     g_pCurrent = this;
 }
+
 
 CLayerContext::~CLayerContext()
 {
@@ -33,15 +45,9 @@ void CLayerContext::Renew()
     }
 }
 
-CWnd* MainWindow()
-{
-    const CWinApp* app = Layer().App();
-    return app ? app->m_pMainWnd : nullptr;
-}
-
 CLayerContext& Layer()
 {
     if (!g_pCurrent)
-        new CLayerContext(nullptr); // reachable through g_pCurrent to the end
+        new CLayerContext(); // reachable through g_pCurrent to the end
     return *g_pCurrent;
 }

@@ -9,8 +9,7 @@
 
 #include <cstddef>
 
-class CWinApp;
-class CWnd;
+#include "platform/app.h"
 
 // The parts, one per file that keeps state.
 enum class CLayerPart {
@@ -37,15 +36,16 @@ enum class CLayerPart {
 class CLayerContext
 {
 public:
-    explicit CLayerContext(CWinApp* pApp);
+    CLayerContext();
     // Destroys every part; the windows have gone before.
     ~CLayerContext();
     CLayerContext(const CLayerContext&) = delete;
     CLayerContext& operator=(const CLayerContext&) = delete;
 
     // The application object the program defined (null in a test without
-    // one); the layer asks it, not the other way round.
-    CWinApp* App() const { return m_pApp; }
+    // one); the layer asks it, not the other way round.  The object itself
+    // says where it is (AfxGetApp), since it is made before any context.
+    CWinApp* App() const { return AfxGetApp(); }
 
     // Destroys every part, as if the context were made anew.
     void Renew();
@@ -71,15 +71,23 @@ private:
         int nMade = 0;
     };
 
-    CWinApp* m_pApp;
     CSlot m_slots[static_cast<std::size_t>(CLayerPart::Count)];
     int m_nMade = 0;
     CLayerContext* m_pOuter; // the context this one stands in for, if any
 };
+
+// The one application object the program defines says here that it is
+// made (before main(), and so before any context) or gone; AfxGetApp
+// (platform/app.h), defined beside it, answers where it is.
+void SetApplicationObject(CWinApp* pApp);
 
 // The context now in use.  Code that runs outside VexmoMain and RunHeadless
 // (a fuzz target's own toolkit) gets one that lasts as long as the program.
 CLayerContext& Layer();
 
 // The application's main window, or null.
-CWnd* MainWindow();
+inline CWnd* MainWindow()
+{
+    const CWinApp* app = AfxGetApp();
+    return app ? app->m_pMainWnd : nullptr;
+}

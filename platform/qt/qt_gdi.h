@@ -3,6 +3,7 @@
 // Platform-private: the structures behind the drawing handles.
 
 #include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
@@ -40,6 +41,9 @@ HICON LoadProgramIcon();
 // The icon's picture as a pixmap, converted once: the windows that show it
 // share that one rather than each holding a copy.
 const QPixmap& IconPixmap(CIconData& icon, bool big);
+// The icon as a window's or the application's: both sizes, for the window
+// system to choose from.
+QIcon WindowIcon(CIconData& icon);
 
 // Where a DC's pixels go: rows of 32-bit words.  Pixels written to a window's
 // screen image carry 0xFF in their top byte; pixels written to a DIB keep the

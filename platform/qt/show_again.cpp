@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
-#include <QGuiApplication>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
 #include "platform/layer_context.h"
 #include "platform/qt_window.h"
+#include "platform/window_system.h"
 
 namespace {
 
@@ -57,8 +57,7 @@ struct CShownAgain
 
 void ShowAgainLater(CWindowHandle* h, const QRect& rect, CShowAgainFn show)
 {
-    static const bool bX11 = QGuiApplication::platformName() == QLatin1String("xcb");
-    if (!bX11)
+    if (TheWindowSystem() != CWindowSystem::X11)
         return;
     CShownAgain& state = Layer().Part<CShownAgain>(CLayerPart::ShownAgain);
     state.show = show;

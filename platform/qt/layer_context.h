@@ -14,7 +14,7 @@
 // The parts, one per file that keeps state.
 enum class CLayerPart {
     Capture,        // capture.cpp: the window that has the mouse capture
-    DcPool,         // wnd_ops.cpp: window DCs released for the next GetDC
+    DcPool,         // window_dcs.cpp: window DCs released for the next GetDC
     Delivery,       // delivery.cpp: messages being handled, the pause's depth
     Registry,       // window_registry.cpp: the live windows and their serials
     Disposal,       // window_disposal.cpp: widgets waiting to be deleted

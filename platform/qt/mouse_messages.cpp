@@ -2,7 +2,7 @@
 #include "platform/mouse_messages.h"
 #include "platform/qt_window.h"
 #include "platform/window_registry.h"
-#include "platform/wnd_ops.h"
+#include "platform/wnd_place.h"
 
 // Mouse events turned into the game's messages, in client coordinates of the
 // window that gets them.

@@ -5,7 +5,8 @@
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 #include "platform/window_registry.h"
-#include "platform/wnd_ops.h"
+#include "platform/wnd_place.h"
+#include "platform/wnd_state.h"
 
 // The one class CDialog lets create a dialog from a template it is handed.
 struct CDialogTestAccess

@@ -7,25 +7,10 @@
 #include "platform/host_window.h"
 #include "platform/layer_context.h"
 #include "platform/menu.h"
+#include "platform/menu_data.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
-#include "platform/test_view.h"
 #include "platform/window_registry.h"
-
-struct CMenuData
-{
-    struct Item
-    {
-        UINT nFlags = MF_STRING;
-        UINT nId = 0;
-        std::string text;
-        std::unique_ptr<CMenuData> pSub;
-        std::unique_ptr<CMenu> pSubWrapper; // declared after pSub: goes first
-    };
-
-    std::vector<Item> items;
-    bool bSubmenu = false; // owned by its parent menu's item, not by a CMenu
-};
 
 namespace {
 
@@ -128,24 +113,6 @@ UINT CMenu::GetMenuItemID(int nPos) const
     if (item.pSub)
         return static_cast<UINT>(-1);
     return (item.nFlags & MF_SEPARATOR) ? 0 : item.nId;
-}
-
-// The tests' view of a menu's text (test_view.h), here where the items are.
-int TestView::GetMenuString(const CMenu& menu, UINT nIDItem, CString& text, UINT nFlags)
-{
-    text = CString();
-    if (!menu.m_hMenu)
-        return 0;
-    const auto& items = menu.m_hMenu->items;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const bool match = (nFlags & MF_BYPOSITION) ? i == nIDItem
-                                                    : (!items[i].pSub && items[i].nId == nIDItem);
-        if (match) {
-            text = CString(items[i].text);
-            return text.GetLength();
-        }
-    }
-    return 0;
 }
 
 BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const char* pszNewItem)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "platform/menu_data.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
 #include "platform/window_registry.h"
@@ -48,6 +49,23 @@ void ScreenToClient(const CWnd& wnd, LPRECT pRect)
     CPoint tl(pRect->left, pRect->top);
     ScreenToClient(wnd, &tl);
     pRect->OffsetRect(tl.x - pRect->left, tl.y - pRect->top);
+}
+
+int GetMenuString(const CMenu& menu, UINT nIDItem, CString& text, UINT nFlags)
+{
+    text = CString();
+    if (!menu.m_hMenu)
+        return 0;
+    const auto& items = menu.m_hMenu->items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const bool match = (nFlags & MF_BYPOSITION) ? i == nIDItem
+                                                    : (!items[i].pSub && items[i].nId == nIDItem);
+        if (match) {
+            text = CString(items[i].text);
+            return text.GetLength();
+        }
+    }
+    return 0;
 }
 
 BOOL IsWindowEnabled(const CWnd& wnd)

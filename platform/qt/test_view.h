@@ -1,8 +1,8 @@
 #pragma once
 
 // Platform-private: the tests' view into the layer's windows, DCs and
-// menus, for what a test reads there and the game never asks (test_view.cpp;
-// a menu's text is read in menu.cpp, where the items are).
+// menus, for what a test reads there and the game never asks
+// (test_view.cpp).
 
 #include "platform/dialog.h"
 #include "platform/gdi.h"

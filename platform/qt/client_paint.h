@@ -1,8 +1,9 @@
 #pragma once
 
 // Platform-private: how a client area is painted (client_paint.cpp): when
-// the window system asks, and when the layer shows what the area holds
-// without asking the game to paint.
+// the window system asks, when the layer shows what the area holds without
+// asking the game to paint, and, on X11, once more a moment after the last
+// paint (client_paint.cpp says why).
 
 class QRect;
 class QRegion;
@@ -13,7 +14,7 @@ struct CWindowHandle;
 enum class CShowMode {
     Paint,       // the window system asks: the game paints first (WM_PAINT)
     ScreenImage, // the game drew already (ReleaseDC): shown as it is
-    Again,       // the showing once more a moment later (show_again.h)
+    Again,       // the showing once more a moment later
 };
 
 // Shows what the client area of h holds in region now, as mode says.

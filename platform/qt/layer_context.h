@@ -20,7 +20,7 @@ enum class CLayerPart {
     Disposal,       // window_disposal.cpp: widgets waiting to be deleted
     Host,           // host_window.cpp: the one window that hosts the game
     Paints,         // widgets.cpp: paints the windows received
-    ShownAgain,     // show_again.cpp: what is shown once more a moment later
+    ShownAgain,     // client_paint.cpp: what is shown once more a moment later
     Showing,        // client_paint.cpp: the showing under way, for its paint event
     ModalLoops,     // dialog.cpp: the modal dialogs' loops running now
     PaintsUnderWay, // dc.cpp: what each paint under way hands its CPaintDC

@@ -84,7 +84,7 @@ HICON LoadAppIcon(UINT nIDResource)
 
 HICON LoadProgramIcon()
 {
-    const CWinApp* app = Layer().App();
+    const CWinApp* app = AfxGetApp();
     return app && app->m_nIDIcon != 0 ? LoadAppIcon(app->m_nIDIcon) : nullptr;
 }
 

@@ -88,6 +88,9 @@ void ShowAgainLater(CWindowHandle* h, const QRect& rect)
 
 void ShowClientArea(CWindowHandle* h, const QRegion& region, CShowMode mode)
 {
+    // What is shown now shows in the one window as the game last placed its
+    // windows, even if a handler runs on after it.
+    UpdateHostWindow();
     // A paint may show a screen image from inside another's handler.
     CShowing& showing = Showing();
     const CShowing outer = showing;

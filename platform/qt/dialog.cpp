@@ -9,7 +9,6 @@
 #include "platform/app.h"
 #include "platform/delivery.h"
 #include "platform/dialog.h"
-#include "platform/host_window.h"
 #include "platform/layer_context.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
@@ -203,7 +202,6 @@ INT_PTR CDialog::DoModal()
     if (!m_bEnded && IsLiveHandle(m_hWnd)) {
         QEventLoop loop;
         RunningLoops().emplace_back(this, &loop);
-        UpdateHostWindow();
         loop.exec(QEventLoop::DialogExec);
         RunningLoops().pop_back();
     }

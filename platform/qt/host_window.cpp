@@ -20,13 +20,14 @@
 #include "platform/layer_context.h"
 #include "platform/qt_window.h"
 #include "platform/window_registry.h"
+#include "platform/window_system.h"
 #include "platform/x11_window.h"
 
 namespace {
 
 bool CompositorPlacesWindows()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return TheWindowSystem() == CWindowSystem::Wayland;
 }
 
 QScreen* ScreenAt(const QPointF& logical, const QScreen* fallback)
@@ -45,9 +46,9 @@ public:
     bool PlaceOf(const QWidget* area, QRect* pPlace) const;
     void Place(QWidget* area, const QRect& place);
     void UpdateLater();
-    // bFirstShow: the handlers have run since the windows were made, and the
-    // window may come on the screen now, whole.
-    void Update(bool bFirstShow);
+    // bMayShow: the handlers have run since the windows were made (the loop
+    // runs), and the window may come on the screen now, whole.
+    void Update(bool bMayShow);
     // Once the game's windows stand where it put them.
     void MoveInIfGrown();
     QPoint GamePoint(const QWidget* receiver, const QMouseEvent* e);
@@ -119,7 +120,7 @@ const QEvent::Type kUpdateEvent = static_cast<QEvent::Type>(QEvent::registerEven
 
 CHostWindow::CHostWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
 {
-    if (const CWinApp* app = Layer().App(); app && app->m_pszAppName)
+    if (const CWinApp* app = AfxGetApp(); app && app->m_pszAppName)
         setWindowTitle(QString::fromUtf8(app->m_pszAppName));
     // Compositors take the mask for input only (Wayland has no shaped
     // pictures): what lies between the areas is transparent as well.
@@ -168,7 +169,6 @@ const CHostWindow::CArea* CHostWindow::Find(const QWidget* area) const
 void CHostWindow::Adopt(CWindowHandle* h, const QRect& place)
 {
     QWidget* area = h->frame;
-    area->setParent(this, Qt::Widget);
     // A child neither shown nor hidden would appear with the host; the
     // window shows when the game shows it.
     area->hide();
@@ -219,7 +219,7 @@ bool CHostWindow::event(QEvent* e)
     return QWidget::event(e);
 }
 
-void CHostWindow::Update(bool bFirstShow)
+void CHostWindow::Update(bool bMayShow)
 {
     m_bUpdatePosted = false;
     m_areas.erase(std::remove_if(m_areas.begin(), m_areas.end(), [this](const CArea& a) { return !Holds(a.widget); }),
@@ -255,7 +255,7 @@ void CHostWindow::Update(bool bFirstShow)
     // What a handler paints or waits for before the loop first runs (a
     // dialog's initialisation) is not shown yet: the window comes on the
     // screen once, whole, where the game has laid it out.
-    if (isHidden() && bFirstShow)
+    if (isHidden() && bMayShow)
         show();
 }
 
@@ -466,15 +466,21 @@ CHostWindow* HostOf(const CWindowHandle* h)
 
 } // namespace
 
-bool AdoptIntoHost(CWindowHandle* h)
+QWidget* HostFor(DWORD style)
 {
     // Windows with a caption (the About box) stay windows of their own.
-    if (!h->frame || h->pParent || (h->style & WS_CAPTION) == WS_CAPTION)
-        return false;
+    if ((style & WS_CAPTION) == WS_CAPTION)
+        return nullptr;
     if (!TheHost())
         SetHost(new CHostWindow);
-    TheHost()->Adopt(h, h->frame->geometry());
-    return true;
+    return TheHost();
+}
+
+void AddHostedArea(CWindowHandle* h)
+{
+    // h is not among the live windows yet.
+    if (CHostWindow* host = HostOf(h->frame.data()))
+        host->Adopt(h, h->frame->geometry());
 }
 
 bool HostedPlace(const CWindowHandle* h, QRect* pPlace)
@@ -522,9 +528,14 @@ QPoint GamePointOfEvent(const QWidget* receiver, const QMouseEvent* e)
 
 QPoint ToolkitPointOfGame(const QWidget* widget, const QPoint& game)
 {
-    for (const QWidget* w = widget; w; w = w->parentWidget())
-        if (CHostWindow* host = HostOf(w))
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (CHostWindow* host = HostOf(w)) {
+            // The point is the toolkit's once the host stands where the game
+            // last placed its windows (a menu opens there at once).
+            host->Update(false);
             return host->ToolkitPoint(game);
+        }
+    }
     return game;
 }
 

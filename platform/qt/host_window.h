@@ -13,6 +13,8 @@
 // game's coordinates there are the ones it gave, and a drag is the
 // compositor's move.
 
+#include "platform/types.h"
+
 class QMouseEvent;
 class QPainter;
 class QPoint;
@@ -21,9 +23,12 @@ class QRect;
 class QWidget;
 struct CWindowHandle;
 
-// At creation: makes h's frame an area of the host when it belongs there.
-// True when it did.
-bool AdoptIntoHost(CWindowHandle* h);
+// Where a top-level window of this style is made: inside the host (made
+// when there is none) for a captionless one, null for one of its own.
+QWidget* HostFor(DWORD style);
+// At creation: h's frame, made inside the host at its place in the game's
+// screen coordinates, is one of the host's areas from now on.
+void AddHostedArea(CWindowHandle* h);
 // An area's rectangle in the game's screen coordinates; false for other
 // windows.
 bool HostedPlace(const CWindowHandle* h, QRect* pPlace);
@@ -33,10 +38,14 @@ bool HostedPlace(const CWindowHandle* h, QRect* pPlace);
 bool PlaceHostedWindow(CWindowHandle* h, const QRect& place);
 // A hosted window was shown or hidden.
 void HostedVisibilityChanged(CWindowHandle* h);
-// Brings the native window up to the areas now.
+// The host brings itself up to date by an event of its own: once the
+// handler at hand returns, or in a loop the handler runs (a box, a menu).
+// Brings the native window up to the areas now, before what a handler shows
+// (client_paint.h).
 void UpdateHostWindow();
-// The same, where the game's windows stand where it put them (it waits): a
-// window grown past its monitor's edge since moves in to stand whole.
+// The same, where the game's windows stand where it put them (it waits,
+// pause.cpp): a window grown past its monitor's edge since moves in to
+// stand whole.
 void SettleHostWindow();
 
 // The game's screen point of a mouse event that one of the game's widgets

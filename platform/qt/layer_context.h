@@ -42,11 +42,6 @@ public:
     CLayerContext(const CLayerContext&) = delete;
     CLayerContext& operator=(const CLayerContext&) = delete;
 
-    // The application object the program defined (null in a test without
-    // one); the layer asks it, not the other way round.  The object itself
-    // says where it is (AfxGetApp), since it is made before any context.
-    CWinApp* App() const { return AfxGetApp(); }
-
     // Destroys every part, as if the context were made anew.
     void Renew();
 

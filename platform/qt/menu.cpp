@@ -163,7 +163,6 @@ BOOL CMenu::TrackPopupMenu(UINT, int x, int y, CWnd* pWnd, LPCRECT)
         qmenu.setFont(DialogFont());
         FillQMenu(qmenu, *m_hMenu);
         // The menu opens over the game as the game last placed it.
-        UpdateHostWindow();
         const QPoint at = ToolkitPointOfGame(pWnd->m_hWnd->client, QPoint(x, y));
         if (QAction* action = qmenu.exec(at))
             chosen = action->data().toUInt();

@@ -185,8 +185,8 @@ void CClientWidget::contextMenuEvent(QContextMenuEvent* e)
 
 // --- frame -------------------------------------------------------------------------
 
-CFrameWidget::CFrameWidget(CWindowHandle* h, Qt::WindowFlags flags)
-    : QWidget(nullptr, flags), m_pHandle(h)
+CFrameWidget::CFrameWidget(CWindowHandle* h, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), m_pHandle(h)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);

@@ -32,7 +32,9 @@ protected:
 class CFrameWidget : public QWidget
 {
 public:
-    CFrameWidget(CWindowHandle* h, Qt::WindowFlags flags);
+    // parent: the host for an area of the one window, null for a window of
+    // its own.
+    CFrameWidget(CWindowHandle* h, QWidget* parent, Qt::WindowFlags flags);
     CWindowHandle* m_pHandle;
 
 protected:

@@ -1,7 +1,6 @@
 #include <vector>
 
 #include "platform/client_paint.h"
-#include "platform/host_window.h"
 #include "platform/layer_context.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"
@@ -56,9 +55,7 @@ int CWnd::ReleaseDC(CDC* pDC)
     CDeviceContext* state = pDC->m_hDC;
     CWindowHandle* h = state && state->kind == CDCKind::Window ? state->window.Get() : nullptr;
     if (h && h->client && !state->dirty.isEmpty()) {
-        // Show what was drawn now, even if the caller then blocks: in the
-        // one window as the game last placed its windows.
-        UpdateHostWindow();
+        // Show what was drawn now, even if the caller then blocks.
         ShowClientArea(h, state->dirty, CShowMode::ScreenImage);
     }
     if (state && state->kind == CDCKind::Window) {

@@ -61,7 +61,10 @@ CWindowHandle* CreateTopLevelWindow(CWnd* pWnd, CWindowKind kind, DWORD style, D
     h->text = pszCaption;
     h->pOwner = pOwner;
     h->insets = FrameInsets(style);
-    h->frame = new CFrameWidget(h, TopLevelFlags(style, exStyle, pOwner != nullptr));
+    // A captionless window is an area of the game's one window, made inside
+    // it; a box keeps a window of its own.
+    QWidget* host = HostFor(style);
+    h->frame = new CFrameWidget(h, host, host ? Qt::Widget : TopLevelFlags(style, exStyle, pOwner != nullptr));
     h->frame->setWindowTitle(QString::fromUtf8(pszCaption ? pszCaption : ""));
     h->client = new CClientWidget(h, h->frame);
     h->frame->setGeometry(windowRect.left, windowRect.top, std::max(windowRect.Width(), 1),
@@ -70,11 +73,12 @@ CWindowHandle* CreateTopLevelWindow(CWnd* pWnd, CWindowKind kind, DWORD style, D
                            std::max(windowRect.Width() - h->insets.left - h->insets.right, 0),
                            std::max(windowRect.Height() - h->insets.top - h->insets.bottom, 0));
     h->client->setFocusPolicy(Qt::StrongFocus);
-    // A captionless window is an area of the game's one window; a box keeps
-    // a window of its own, which the window manager stacks over its owner's
-    // (without Qt destroying or disabling them together: the platform does
-    // that itself, as the classic system does).
-    if (!AdoptIntoHost(h) && pOwner && pOwner->frame) {
+    // A box's window the window manager stacks over its owner's (without Qt
+    // destroying or disabling them together: the platform does that itself,
+    // as the classic system does).
+    if (host) {
+        AddHostedArea(h);
+    } else if (pOwner && pOwner->frame) {
         QWidget* ownerWindow = pOwner->frame->window();
         ownerWindow->winId();
         h->frame->winId();

@@ -20,7 +20,6 @@
 #include "platform/window_system.h"
 
 namespace {
-
 struct CIcons
 {
     std::map<UINT, CIconData> loaded;
@@ -102,7 +101,6 @@ void PumpWaitingMessages()
     }
     DeleteDisposedWidgets();
 }
-
 
 int VexmoMain(int argc, char** argv)
 {

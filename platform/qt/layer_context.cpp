@@ -1,5 +1,7 @@
 #include "platform/layer_context.h"
 
+#include "platform/app.h"
+
 namespace {
 CLayerContext* g_pCurrent = nullptr;
 CWinApp* g_pApp = nullptr;
@@ -22,7 +24,6 @@ CLayerContext::CLayerContext() : m_pOuter(g_pCurrent)
     g_pCurrent = this;
 }
 
-
 CLayerContext::~CLayerContext()
 {
     Renew();
@@ -43,6 +44,12 @@ void CLayerContext::Renew()
         last->p = nullptr;
         last->destroy(p);
     }
+}
+
+CWnd* MainWindow()
+{
+    const CWinApp* app = AfxGetApp();
+    return app ? app->m_pMainWnd : nullptr;
 }
 
 CLayerContext& Layer()

@@ -9,7 +9,8 @@
 
 #include <cstddef>
 
-#include "platform/app.h"
+class CWinApp;
+class CWnd;
 
 // The parts, one per file that keeps state.
 enum class CLayerPart {
@@ -81,8 +82,4 @@ void SetApplicationObject(CWinApp* pApp);
 CLayerContext& Layer();
 
 // The application's main window, or null.
-inline CWnd* MainWindow()
-{
-    const CWinApp* app = AfxGetApp();
-    return app ? app->m_pMainWnd : nullptr;
-}
+CWnd* MainWindow();

@@ -1,7 +1,5 @@
 #include "platform/test_view.h"
 
-#include <QApplication>
-
 #include "platform/menu_data.h"
 #include "platform/qt_gdi.h"
 #include "platform/qt_window.h"

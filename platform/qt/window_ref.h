@@ -7,7 +7,8 @@ struct CWindowHandle;
 // A window handle held across anything that may destroy windows (a message
 // handler, a repaint, a nested loop).  It names the one window it was taken
 // from: once that window is gone Get() is null, even when a new window has
-// been given the same memory since.
+// been given the same memory since.  Its functions live in
+// window_registry.cpp, which keeps the serials.
 class CWindowRef
 {
 public:

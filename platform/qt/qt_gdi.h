@@ -1,6 +1,9 @@
 #pragma once
 
-// Platform-private: the structures behind the drawing handles.
+// Platform-private: the structures behind the drawing handles, and what
+// the back end draws them with.  No file has this name: text_raster.cpp
+// writes pixels and text, dc.cpp holds the DCs and the paints, gdi.cpp the
+// bitmaps and icons, app.cpp the program's icon.
 
 #include <QFont>
 #include <QIcon>

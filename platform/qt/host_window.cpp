@@ -51,7 +51,7 @@ public:
     void Update(bool bMayShow);
     // Once the game's windows stand where it put them.
     void MoveInIfGrown();
-    QPoint GamePoint(const QWidget* receiver, const QMouseEvent* e);
+    bool DragPoint(const QWidget* receiver, const QMouseEvent* e, QPoint* pGame);
     QPoint ToolkitPoint(const QPoint& game) const;
 
 protected:
@@ -373,7 +373,7 @@ void CHostWindow::moveEvent(QMoveEvent* e)
         Observe(geometry().topLeft());
 }
 
-QPoint CHostWindow::GamePoint(const QWidget* receiver, const QMouseEvent* e)
+bool CHostWindow::DragPoint(const QWidget* receiver, const QMouseEvent* e, QPoint* pGame)
 {
     const QPoint inHost = receiver->mapTo(this, e->position()).toPoint();
     const QPoint global = e->globalPosition().toPoint();
@@ -389,10 +389,11 @@ QPoint CHostWindow::GamePoint(const QWidget* receiver, const QMouseEvent* e)
     if (!CWnd::GetCapture() || CompositorPlacesWindows()) {
         m_dragShift = QPoint();
         m_dragPoint = m_origin + inHost;
-        return m_dragPoint;
+        return false;
     }
     m_dragPoint = InWindowsScreen(m_dragGlobal).toPoint() + m_dragShift;
-    return m_dragPoint;
+    *pGame = m_dragPoint;
+    return true;
 }
 
 QPoint CHostWindow::ToolkitPoint(const QPoint& game) const
@@ -518,12 +519,12 @@ void SettleHostWindow()
     }
 }
 
-QPoint GamePointOfEvent(const QWidget* receiver, const QMouseEvent* e)
+bool DragPointOfEvent(const QWidget* receiver, const QMouseEvent* e, QPoint* pGame)
 {
     for (const QWidget* w = receiver; w; w = w->parentWidget())
         if (CHostWindow* host = HostOf(w))
-            return host->GamePoint(receiver, e);
-    return e->globalPosition().toPoint();
+            return host->DragPoint(receiver, e, pGame);
+    return false;
 }
 
 QPoint ToolkitPointOfGame(const QWidget* widget, const QPoint& game)

@@ -48,9 +48,13 @@ void UpdateHostWindow();
 // stand whole.
 void SettleHostWindow();
 
-// The game's screen point of a mouse event that one of the game's widgets
-// received.
-QPoint GamePointOfEvent(const QWidget* receiver, const QMouseEvent* e);
+// Where a mouse event that one of the game's widgets received points,
+// during a drag on X11 (a window of the host has the capture): the
+// pointer's place on the screen in the game's coordinates, which stays right
+// while the host is on its way to a place the drag's last moves asked for
+// (true, in *pGame).  Otherwise false: the pixel under the pointer, in the
+// widget that received the event, is what counts, wherever the host stands.
+bool DragPointOfEvent(const QWidget* receiver, const QMouseEvent* e, QPoint* pGame);
 // A point in the game's screen coordinates as the toolkit's global point
 // for a widget of the game (where menus open).
 QPoint ToolkitPointOfGame(const QWidget* widget, const QPoint& game);

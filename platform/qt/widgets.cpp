@@ -27,21 +27,21 @@ bool IsMessageButton(Qt::MouseButton b) { return b == Qt::LeftButton || b == Qt:
 // A move on any widget of a window, as the window's message.
 void ForwardMove(const QWidget* receiver, CWindowHandle* h, const QMouseEvent* e)
 {
-    SendMouseMessage(h, WM_MOUSEMOVE, GamePointOfEvent(receiver, e), e->buttons());
+    SendMouseMessage(h, WM_MOUSEMOVE, MousePointOfEvent(receiver, e), e->buttons());
 }
 
 // A press or release likewise; a left press that took the capture may
 // start the compositor's move.
 void ForwardButton(const QWidget* receiver, CWindowHandle* h, const QMouseEvent* e, bool bPress)
 {
-    const QPoint game = GamePointOfEvent(receiver, e);
+    const CMousePoint at = MousePointOfEvent(receiver, e);
     // The toolkit merges moves that arrive together and may drop the last
     // before a release: the release's place reaches a drag as a move first,
     // with the button still down, so the drag ends where the pointer did.
     if (!bPress && CWnd::GetCapture())
-        SendMouseMessage(h, WM_MOUSEMOVE, game, e->buttons() | e->button());
+        SendMouseMessage(h, WM_MOUSEMOVE, at, e->buttons() | e->button());
     if (IsMessageButton(e->button()))
-        SendMouseMessage(h, bPress ? PressMessage(e->button()) : ReleaseMessage(e->button()), game, e->buttons());
+        SendMouseMessage(h, bPress ? PressMessage(e->button()) : ReleaseMessage(e->button()), at, e->buttons());
     if (bPress && e->button() == Qt::LeftButton)
         StartCompositorMoveOnCapture(h);
 }

@@ -114,7 +114,9 @@ void PaintClientArea(CWindowHandle* h, QWidget* client, const QRect& rect)
     // scales it by the whole device pixel ratio, nearest pixel.
     QPainter painter(client);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (mode != CShowMode::Again)
+    // Nothing painted while a showing once more is under way (the controls
+    // inside the window too) is shown again.
+    if (showing.mode != CShowMode::Again)
         ShowAgainLater(h, rect);
     const QRect fromBitmap = h->PaintOn(client->size(), painter, rect);
     if (!fromBitmap.isEmpty())

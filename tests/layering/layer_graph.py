@@ -7,7 +7,9 @@ layer_graph.py <source root> [<library>=<archive> ...]
 The folders are the layers the README names, each folder of the core (raster,
 puzzle, imaging) on its own.  A file that the folders' layout places away
 from its class says so in a line, "// Away from its class: <folder>/<header>",
-and counts as a file of that folder.  A room is a .cpp with the header of its
+and counts as a file of that folder; in the game's folders a file that
+defines a class's functions away from the class's folder without that line
+fails the test.  A room is a .cpp with the header of its
 name in the same folder (or either alone); an include "platform/x.h" lands in
 the platform sub-folder that holds x.h.  A call is a symbol one archive leaves
 undefined and another defines.  Prints the graphs and exits 1 on a circle.
@@ -27,6 +29,12 @@ FOLDERS = {
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/([^"]+)"', re.M)
 AWAY = re.compile(r"^// Away from its class: ([a-z_/]+)/[a-z_]+\.h\b", re.M)
+# The game's folders, where a class's functions live with the class unless a
+# line says otherwise (the framework's back end defines api/'s classes by
+# design).
+GAME = ("raster", "puzzle", "imaging", "res", "ui", "app")
+CLASS = re.compile(r"^(?:class|struct)\s+(C[A-Za-z0-9_]*)\b[^;]*$", re.M)
+MEMBER = re.compile(r"^[^\s/#].*?\b(C[A-Za-z0-9_]*)::~?[A-Za-z_]\w*\s*\(", re.M)
 
 
 def header_home(root, prefix, name):
@@ -69,6 +77,27 @@ def include_edges(root):
             if target != room:
                 rooms.setdefault((room, target), path)
     return folders, rooms
+
+
+def unmarked_away(root):
+    """Functions defined in a game folder other than their class's, in a
+    file that does not say so."""
+    homes = {}
+    for folder, _, path, text in sources(root):
+        if folder in GAME and path.endswith(".h"):
+            for name in CLASS.findall(text):
+                homes.setdefault(name, folder)
+    found = []
+    for folder, _, path, text in sources(root):
+        if folder not in GAME or not path.endswith(".cpp"):
+            continue
+        away = AWAY.search(text)
+        for name in sorted(set(MEMBER.findall(text))):
+            home = homes.get(name)
+            if home and home != folder and not (away and away.group(1) == home):
+                found.append(f"{path} defines {name}'s functions, whose class is in {home}/, "
+                             f"and has no line \"// Away from its class: {home}/...\"")
+    return found
 
 
 def symbols(archive, which):
@@ -138,6 +167,9 @@ def main():
     nodes = {r for edge in rooms for r in edge}
     ok = report(f"includes between rooms ({len(nodes)} rooms that include or are included):",
                 rooms, show_edges=False) and ok
+    for line in unmarked_away(root):
+        print("AWAY: " + line)
+        ok = False
     if archives:
         ok = report("calls between libraries:", call_edges(archives)) and ok
     return 0 if ok else 1

@@ -9,10 +9,10 @@ puzzle, imaging) on its own.  A file that the folders' layout places away
 from its class says so in a line, "// Away from its class: <folder>/<header>",
 and counts as a file of that folder; in the game's folders a file that
 defines a class's functions away from the class's folder without that line
-fails the test.  A room is a .cpp with the header of its
-name in the same folder (or either alone); an include "platform/x.h" lands in
-the platform sub-folder that holds x.h.  A call is a symbol one archive leaves
-undefined and another defines.  Prints the graphs and exits 1 on a circle.
+fails the test.  A room is a .cpp with the header of its name in the same
+folder (or either alone); an include "platform/x.h" lands in the platform
+sub-folder that holds x.h.  A call is a symbol one archive leaves undefined
+and another defines.  Prints the graphs and exits 1 on a circle.
 """
 import os
 import re

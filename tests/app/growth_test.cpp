@@ -106,7 +106,8 @@ TEST_F(GrowthTest, HoursOfMarqueeKeepResidentMemoryLevel)
     ExpectLevelMemory("marquee frames", 100, kMarqueeFrames, [&panel](int) {
         panel.SendMessage(WM_TIMER, CPanelDlg::TIMER_MARQUEE, 0);
     });
-    EXPECT_GE(paints.Paints(), m_nSteps);
+    // One a frame, and the one that showing the marquee asked for.
+    EXPECT_EQ(paints.Paints(), m_nSteps + 1);
 }
 
 }  // namespace

@@ -62,10 +62,11 @@ TEST_F(MainDlgTest, MixShufflesInAHundredShownPassesWithTheCounterAtZero)
 
     CPaintCount paints;
     m_pDlg->SendMessage(WM_COMMAND, ID_MIX, 0);
-    EXPECT_GE(paints.Paints(), 100);
+    // A hundred passes, each showing the board and the counter.
+    EXPECT_EQ(paints.Paints(), 200);
     EXPECT_EQ(m_pDlg->m_board.m_nMoves, 0);
     EXPECT_EQ(PanelText(IDC_MOVES), "0");
-    EXPECT_TRUE(m_pauses.size() == 1u);
+    EXPECT_EQ(m_pauses.size(), 1u);
 }
 
 TEST_F(MainDlgTest, MessageIgnoredIsAnsweredWithZero)

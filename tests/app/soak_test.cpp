@@ -88,6 +88,8 @@ protected:
     void SetUp() override
     {
         MainDlgTest::SetUp();
+        // The pause is the look at the solved board of a layout just built.
+        m_onPause = [this] { m_solved = TakeSolvedPicture(Picture()); };
         SetMenuTrackHook([this](const CMenu& menu, int, int) { return ChooseFromMenu(menu); });
         WatchForAboutBox();
     }
@@ -364,7 +366,7 @@ protected:
         const CLevel* level = ShownLevel();
         if (!level)
             return "the panel names no layout";
-        std::string broken = CheckBoardAtRest(m_pDlg->m_board, *level);
+        std::string broken = CheckBoardAtRest(m_pDlg->m_board, *level, m_solved);
         if (!broken.empty())
             return broken;
         // The counter only goes down to 0, at a shuffle or a selection, and
@@ -435,6 +437,7 @@ protected:
     int m_movesBefore = 0;
     int m_clicksAllowed = 1;
     std::vector<CPoint> m_offsets;
+    CSolvedPicture m_solved;
 };
 
 TEST_F(SoakTest, RandomPlayKeepsEveryRule)

@@ -171,8 +171,8 @@ TEST(FilterTest, KernelPassSizesMissingLineBuffers)
     CKernelFilter filter;
     filter.m_inputs[0] = &field;
     filter.Apply();
-    EXPECT_GE(field.m_lines[0].m_nCount, 9);
-    EXPECT_GE(field.m_lines[1].m_nCount, 9);
+    EXPECT_EQ(field.m_lines[0].m_nCount, 9);
+    EXPECT_EQ(field.m_lines[1].m_nCount, 9);
 }
 
 TEST(FilterTest, RandomValueMapsDrawsOntoMinusOneToOne)

@@ -33,7 +33,7 @@ TEST(PauseTest, ThePauseKeepsPaintingAndHoldsEveryOtherMessageForItsEnd)
     // The timer's period runs out six times over during the pause.
     Sleep(60);
 
-    EXPECT_GT(GetPaintCount(), paintsBefore);
+    EXPECT_EQ(GetPaintCount() - paintsBefore, 1);
     EXPECT_TRUE(dlg.Saw(WM_PAINT));
     EXPECT_FALSE(dlg.Saw(WM_USER + 5));
     EXPECT_FALSE(dlg.Saw(WM_TIMER));

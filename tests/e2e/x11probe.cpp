@@ -23,6 +23,7 @@
 //   x11probe cells IN.png COLS ROWS    ("col row r g b": mean of each cell)
 //   x11probe footprint [--tolerance N] [--ignore X Y W H]... SHOT DESKTOP [X Y W H]...  (see probe_footprint.h)
 //   x11probe watch-root SECONDS
+//   x11probe ping WINDOW SECONDS       (0 once the window's client has answered _NET_WM_PING)
 //
 // The game is one shaped window; its board, panel and strips are areas of
 // it (probe_areas.h).  wait-pixel's regions lie in the largest area of the
@@ -169,6 +170,7 @@ int Usage()
                  "       x11probe count WINDOW R G B TOLERANCE\n"
                  "       x11probe footprint [--tolerance N] [--ignore X Y W H]... SHOT.png DESKTOP.png [X Y W H]...\n"
                  "       x11probe watch-root SECONDS\n"
+                 "       x11probe ping WINDOW SECONDS\n"
                  "       x11probe grab|catch-solved|crop|differ|red|rgb|double|colours|size|cells ..."
                  " (pictures, see the source)\n");
     return kExitUsage;
@@ -211,6 +213,8 @@ int main(int argc, char** argv)
                         std::atoi(argv[5]), std::atoi(argv[6]));
     if (cmd == "watch-root" && argc == 3)
         return RunWatchRoot(std::atof(argv[2]));
+    if (cmd == "ping" && argc == 4)
+        return RunPing(std::strtoul(argv[2], nullptr, 0), std::atof(argv[3]));
     const int status = cmd == "footprint" ? RunFootprintCommand(argc, argv) : RunPictureCommand(argc, argv);
     return status >= 0 ? status : Usage();
 }

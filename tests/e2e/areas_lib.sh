@@ -81,26 +81,31 @@ game_rects() {
 # strip_rect <n>: "x y w h" of strip n (0-5, in strip_places' order).
 strip_rect() { game_rects | sed -n "$(($1 + 3))p"; }
 
-# A strip is a raised frame in the colours of the first layout's strips
+# strip_colours: the colours of the first layout's strips, a raised frame
 # (ref/strip_*.png): a strip unpainted (black in a window without alpha),
 # or one that shows something else, has other colours.
-STRIP_COLOURS=$(for f in "$(dirname "${BASH_SOURCE[0]}")"/ref/strip_*.png; do "$X11PROBE" colours "$f"; done |
-  sort -u | tr '\n' ' ')
-[ -n "$STRIP_COLOURS" ] || fail "no strip pictures in $(dirname "${BASH_SOURCE[0]}")/ref"
+strip_colours() {
+  local f colours
+  colours=$(for f in "$(dirname "${BASH_SOURCE[0]}")"/ref/strip_*.png; do "$X11PROBE" colours "$f"; done |
+    sort -u | tr '\n' ' ')
+  [ -n "$colours" ] || fail "no strip pictures in $(dirname "${BASH_SOURCE[0]}")/ref"
+  echo "$colours"
+}
 
 # strips_miss <shot>: quiet when every strip wholly on the screen shows a
 # strip's colours and the two strips of each pair (the bands, the inner and
 # the outer side strips) are the same picture; leaves their crops as
 # strip0 to strip5.  Else says what is wrong.
 strips_miss() {
-  local n rect colours
+  local n rect colours wanted
+  wanted=$(strip_colours) || exit 1
   for n in 0 1 2 3 4 5; do
     rm -f "$WORK/strip$n.png"
     read -r rect <<<"$(strip_rect "$n")"
     # shellcheck disable=SC2086
     crop "$1" "strip$n" $rect 2>/dev/null || continue
     colours=$("$X11PROBE" colours "$WORK/strip$n.png" | tr '\n' ' ')
-    [ "$colours" = "$STRIP_COLOURS" ] || { echo "strip $n at $rect shows $colours, a strip $STRIP_COLOURS"; return 1; }
+    [ "$colours" = "$wanted" ] || { echo "strip $n at $rect shows $colours, a strip $wanted"; return 1; }
   done
   for n in 0 2 4; do
     [ -s "$WORK/strip$n.png" ] && [ -s "$WORK/strip$((n + 1)).png" ] || continue
@@ -203,74 +208,53 @@ panel_crop() { crop "$1" "$2" "$PANEL_X" "$PANEL_Y" "$PANEL_W" "$PANEL_H"; }
 # The visible part of board cell (col, row) in a screenshot.
 cell() { crop_board "$1" "$2" $(($3 * CELL_W)) $(($4 * CELL_H)) $((CELL_W - 2)) $((CELL_H - 2)); }
 
-# The cells of a COLS x ROWS board (4 x 4 unless set) that differ between
-# two screenshots, "col row" each, in CHANGED.
+# changed_cells <shot> <shot>: the cells of the first layout's 4 x 4 board
+# that differ between two shots, "col row" each, sorted, on one line.
 changed_cells() {
-  local r c
-  CHANGED=()
-  for ((r = 0; r < ${ROWS:-4}; r++)); do
-    for ((c = 0; c < ${COLS:-4}; c++)); do
-      cell "$1" cb "$c" "$r"
-      cell "$2" ca "$c" "$r"
-      [ "$(differ cb ca)" -gt 0 ] && CHANGED+=("$c $r")
+  local c r
+  for r in 0 1 2 3; do
+    for c in 0 1 2 3; do
+      cell "$1" cell_a "$c" "$r"
+      cell "$2" cell_b "$c" "$r"
+      [ "$(differ cell_a cell_b)" = 0 ] || echo "$c $r"
     done
-  done
+  done | sort | tr '\n' ' '
 }
 
-# A slide of the tile at (col, row) is over when two cells changed, one of
-# them the clicked one, and the other (the hole) shows the clicked tile;
-# the slide draws steps in between.  Sets HOLE.
-slide_done() {
-  local col=$1 row=$2 hc hr
-  changed_cells before after
-  [ "${#CHANGED[@]}" -eq 2 ] || return 1
-  HOLE=${CHANGED[0]}
-  [ "$HOLE" = "$col $row" ] && HOLE=${CHANGED[1]}
-  [ "${CHANGED[0]}" = "$col $row" ] || [ "${CHANGED[1]}" = "$col $row" ] || return 1
-  read -r hc hr <<<"$HOLE"
-  cell before clicked_before "$col" "$row"
-  cell after hole_after "$hc" "$hr"
-  [ "$(differ clicked_before hole_after)" -eq 0 ]
+# hole_cell <shot>: "col row" of the hole in the first layout's board: the
+# one cell of olive texture (green as high as red; every tile is red to
+# purple).  False unless there is exactly one.
+hole_cell() {
+  board_crop "$1" hole_board
+  "$X11PROBE" cells "$WORK/hole_board.png" 4 4 | awk '$4 >= $3 - 15 { print $1, $2; n++ } END { exit n != 1 }'
 }
 
-# board_changes_within <seconds>: polls until the board on the screen
-# differs from the "before" shot; false when it stays the same that long.
-board_changes_within() {
-  local deadline=$((SECONDS + $1))
-  board_crop before b
-  while :; do
-    shot after
-    board_crop after a
-    [ "$(differ b a)" -gt 0 ] && return 0
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
-
-# click_until_slides: clicks the cells in reading order until one slides
-# (only a tile next to the hole moves; a click that moves nothing is given
-# 3 s to show a change), then waits for the slide to end: the clicked tile
-# stands in the hole next to it, and only these two cells changed.  Sets
-# MOVED and HOLE ("col row"); the "before" and "after" shots stay.
-click_until_slides() {
-  local row col hc hr deadline
-  MOVED=
-  for ((row = 0; row < ${ROWS:-4}; row++)); do
-    for ((col = 0; col < ${COLS:-4}; col++)); do
-      shot before
-      click "$(board_x $((col * CELL_W + CELL_W / 2)))" "$(board_y $((row * CELL_H + CELL_H / 2)))"
-      if board_changes_within 3; then MOVED="$col $row"; break 2; fi
-    done
-  done
-  [ -n "$MOVED" ] || fail "no click on the board moved a tile"
-  read -r col row <<<"$MOVED"
-  deadline=$((SECONDS + 10))
-  until slide_done "$col" "$row"; do
-    [ "$SECONDS" -lt "$deadline" ] ||
-      fail "a click on the tile at $MOVED changed the cells ${CHANGED[*]/%/;}, not that tile and a hole next to it showing it"
-    sleep 0.05
-    shot after
-  done
-  read -r hc hr <<<"$HOLE"
-  [ $(((hc - col) * (hc - col) + (hr - row) * (hr - row))) -eq 1 ] || fail "the tile at $MOVED moved to $HOLE"
+# slide_next_to_hole: on the first layout's board, a click on a tile away
+# from the hole moves nothing, and a click on the tile left of the hole
+# (right of it in the first column) slides exactly that tile into it: only
+# the two cells change, and the hole shows the tile.  Each judged once the
+# game is idle (the slide runs in the click's handler).  Prints "col row
+# hole_col hole_row"; the "before" and "after" shots stay.
+slide_next_to_hole() {
+  local hole hc hr col row far_col far_row changed
+  shot before
+  hole=$(hole_cell before) || fail "no single hole on the board: $(hole_cell before | tr '\n' ';')"
+  read -r hc hr <<<"$hole"
+  far_col=$((hc < 2 ? 3 : 0)) far_row=$((hr < 2 ? 3 : 0))
+  click "$(board_x $((far_col * CELL_W + CELL_W / 2)))" "$(board_y $((far_row * CELL_H + CELL_H / 2)))"
+  game_idle
+  shot after
+  changed=$(changed_cells before after)
+  [ -z "$changed" ] || fail "a click on the tile at $far_col $far_row, away from the hole at $hole, changed the cells $changed"
+  col=$((hc > 0 ? hc - 1 : hc + 1)) row=$hr
+  click "$(board_x $((col * CELL_W + CELL_W / 2)))" "$(board_y $((row * CELL_H + CELL_H / 2)))"
+  game_idle
+  shot after
+  changed=$(changed_cells before after)
+  [ "$changed" = "$(printf '%s\n' "$col $row" "$hc $hr" | sort | tr '\n' ' ')" ] ||
+    fail "a click on the tile at $col $row, next to the hole at $hole, changed the cells: ${changed:-none}"
+  cell before tile_before "$col" "$row"
+  cell after tile_after "$hc" "$hr"
+  [ "$(differ tile_before tile_after)" = 0 ] || fail "the hole at $hole does not show the tile clicked at $col $row"
+  echo "$col $row $hc $hr"
 }

@@ -253,12 +253,9 @@ pic() { case $1 in */*) echo "$1" ;; *) echo "$WORK/$1.png" ;; esac; }
 # Number of pixels that differ between two pictures of the same size.
 differ() { "$X11PROBE" differ "$(pic "$1")" "$(pic "$2")"; }
 
-# expect_same <crop> <reference.png>: E2E_REFRESH=1 writes the reference
-# instead (look at it before committing it).
-expect_same() {
-  if [ -n "${E2E_REFRESH:-}" ]; then cp "$(pic "$1")" "$2"; return 0; fi
-  [ "$(differ "$1" "$2")" = 0 ]
-}
+# expect_same <crop> <reference.png>: the crop is the reference, pixel for
+# pixel.  Only refresh_refs.sh writes the references.
+expect_same() { [ "$(differ "$1" "$2")" = 0 ]; }
 
 # Pixels of the panel that belong to the marquee's red band; -1 when the
 # picture cannot be read: neither "shown" nor "gone".
@@ -280,35 +277,40 @@ catch_solved() {
   CATCH_PID=$!
 }
 
+# game_idle [window]: the game has handled all the X server gave it until
+# now, and what it drew meanwhile is on the screen: its answers to two
+# pings of its window in a row (x11probe ping).  The toolkit answers in the
+# order of its events; work that an event's handler posts for later (the
+# queries on entering a window) runs before it handles the second ping.  A
+# shuffle's hundred passes run in one handler, so the answers come once
+# they are over.
+game_idle() {
+  local w=${1:-$WIN_ID}
+  "$X11PROBE" ping "$w" 60 && "$X11PROBE" ping "$w" 60 ||
+    fail "the game did not answer a ping of its window $w within 60 s"
+}
+
 # Waits for the solved board (the marquee runs only while the board is in
 # order), then for the shuffle that follows the two-second look at it.
 wait_solved_then_mixed() {
   [ -n "$CATCH_PID" ] || catch_solved
   wait "$CATCH_PID" || { CATCH_PID=; fail "the solved board's marquee never showed; windows: $(windows | tr '\n' ';')"; }
   CATCH_PID=
+  wait_mixed
+}
+
+# wait_mixed: the marquee gone (the shuffle has begun: its first pass hides
+# it), then the game idle (the shuffle is over); the "mixed" shot shows the
+# shuffled board.
+wait_mixed() {
   for _ in $(seq 200); do
-    sleep 0.1
     shot mixed
     [ "$(marquee_pixels mixed)" -eq 0 ] && break
-  done
-  [ "$(marquee_pixels mixed)" -eq 0 ] || fail "the marquee still runs after the shuffle"
-  # The shuffle shows a hundred passes one after the other: it is over once
-  # the board has held still for two seconds and three looks (a loaded
-  # machine can hold the game back for a second mid-shuffle).
-  local still_since=$SECONDS looks=1 deadline=$((SECONDS + 40))
-  board_crop mixed still
-  while [ $((SECONDS - still_since)) -lt 3 ] || [ "$looks" -lt 3 ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the board still changes 40 s after the marquee went"
     sleep 0.1
-    shot mixed
-    board_crop mixed now
-    looks=$((looks + 1))
-    if [ "$(differ now still)" -ne 0 ]; then
-      cp "$WORK/now.png" "$WORK/still.png"
-      still_since=$SECONDS
-      looks=1
-    fi
   done
+  [ "$(marquee_pixels mixed)" -eq 0 ] || fail "the marquee still runs 20 s after the solved board showed"
+  game_idle
+  shot mixed
 }
 
 . "$(dirname "${BASH_SOURCE[0]}")/areas_lib.sh"

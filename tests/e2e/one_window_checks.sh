@@ -131,15 +131,15 @@ game_alive() { kill -0 "$GAME_PID" 2>/dev/null || fail "$DESKTOP: the game ended
 
 # Every screenshot from the first that shows the game until the shuffle is
 # over: each one whole, the game where the first one showed it.  The
-# solved board's marquee shows for two seconds; once it has gone (or, where
-# it was not seen, once the board shows tiles and its hole with no
-# marquee), the shuffle is over when the board has held still for two
-# seconds and three looks.  Leaves the places of the board and panel set.  A desktop that
-# opens windows with an animation of its own (DESK_OPENS_ANIMATED: mutter's
-# scaled picture, which nothing turns off) has the screenshots before the
-# first whole one let through if all they showed lay inside its box.
+# shuffle is over when the board shows the first shuffled board, which is
+# the same on every start (ref/first_board.png), and two more screenshots
+# show it still, the game whole where it was.  Leaves the places of the
+# board and panel set.  A desktop that opens windows with an animation of
+# its own (DESK_OPENS_ANIMATED: mutter's scaled picture, which nothing turns
+# off) has the screenshots before the first whole one let through if all
+# they showed lay inside its box.
 check_start_up() {
-  local n=0 first= bad= early= early_box= marquee=0 still_since=0 looks=0 deadline=$((SECONDS + 60)) red
+  local n=0 first= bad= early= early_box= marquee=0 looks=0 deadline=$((SECONDS + 60)) red
   while [ "$SECONDS" -lt "$deadline" ]; do
     game_alive
     shot_as startup
@@ -168,36 +168,28 @@ check_start_up() {
     [ "$first" = "$CX $CY" ] || [ -n "$bad" ] ||
       { bad="screenshot $n: the game stands at ($CX, $CY), the first showed it at ($first)"; cp "$WORK/startup.png" "$WORK/startup_bad.png"; }
     red=$(red_pixels "$WORK/startup.png" "$PANEL_X" "$PANEL_Y" "$PANEL_W" "$PANEL_H")
-    if [ "$red" -gt 0 ]; then
-      marquee=1
-      continue
-    fi
-    # Without the marquee (the screenshots may come too slowly to see its
-    # two seconds) a board with its one hole and no red is a shuffled one:
-    # the look at the solved board has the marquee, and what comes before
-    # it has no tiles.
-    [ "$marquee" = 1 ] || hole_cell startup >/dev/null || continue
-    board_crop startup still_now
-    if [ "$looks" -gt 0 ] && [ "$(differ still_now still)" = 0 ]; then
+    [ "$red" -gt 0 ] && marquee=1
+    board_crop startup board_now
+    if expect_same board_now "$TESTS/ref/first_board.png"; then
       looks=$((looks + 1))
-      [ "$looks" -ge 3 ] && [ $((SECONDS - still_since)) -ge 2 ] && break
-    else
-      mv "$WORK/still_now.png" "$WORK/still.png"
-      looks=1 still_since=$SECONDS
+      [ "$looks" -ge 3 ] && break
+    elif [ "$looks" -gt 0 ] && [ -z "$bad" ]; then
+      bad="screenshot $n: the board changed after it showed the first shuffled board"
+      cp "$WORK/startup.png" "$WORK/startup_bad.png"
     fi
   done
   [ -z "$first" ] && [ -n "$early" ] && bad=$early
   [ -n "$bad" ] && check_failed start-up "not whole from the first frame: $bad"
   if [ -z "$first" ] || [ "$looks" -lt 3 ]; then
     [ -n "$first" ] || check_failed start-up "the game never showed whole: $WHY"
-    [ -z "$first" ] || check_failed start-up "it never came to rest (the solved board's marquee seen: $marquee)"
+    [ -z "$first" ] || check_failed start-up "the board never showed the first shuffled board three times (the solved board's marquee seen: $marquee)"
     report_checks
   fi
   cp "$WORK/startup.png" "$WORK/rest.png"
   if [[ $DESKTOP == x11-* ]] && [ "$BOARD_X $BOARD_Y" != "60 65" ]; then
     check_failed start-up "the board stands at ($BOARD_X, $BOARD_Y), not where the game asks (60, 65)"
   elif [ -z "$bad" ]; then
-    pass "$DESKTOP: start-up: $n screenshots, each the eight areas whole at ($CX, $CY) and nothing else"
+    pass "$DESKTOP: start-up: $n screenshots, each the eight areas whole at ($CX, $CY) and nothing else, ending on the first shuffled board"
   fi
 }
 
@@ -215,13 +207,6 @@ box_inside() {
 }
 
 # ---- a click ---------------------------------------------------------------------
-
-# The hole's cell in the board of a shot, "col row": the one cell of olive
-# texture (green as high as red; every tile is red to purple).
-hole_cell() {
-  board_crop "$1" hole_board
-  "$X11PROBE" cells "$WORK/hole_board.png" 4 4 | awk '$4 >= $3 - 15 { print $1, $2; n++ } END { exit n != 1 }'
-}
 
 check_click() {
   local hole col row hc hr x y deadline changed
@@ -257,19 +242,6 @@ check_click() {
     pass "$DESKTOP: click: the tile at cell $col $row slid into the hole at $hole and the counter reads 1"
   fi
   cp "$WORK/clicked.png" "$WORK/rest.png"
-}
-
-# The cells that differ between the boards of two shots, "col row" each,
-# sorted, on one line.
-changed_cells() {
-  local c r
-  for r in 0 1 2 3; do
-    for c in 0 1 2 3; do
-      cell "$1" cell_a "$c" "$r"
-      cell "$2" cell_b "$c" "$r"
-      [ "$(differ cell_a cell_b)" = 0 ] || echo "$c $r"
-    done
-  done | sort | tr '\n' ' '
 }
 
 # ---- drags -----------------------------------------------------------------------

@@ -63,14 +63,11 @@ pass "the board appears solved with its marquee, then shuffled"
 panel_crop mixed panel_before
 expect_same panel_before "$REF/panel_moves_0.png" || fail "the panel does not read 0 moves after the shuffle"
 
-click_until_slides
-deadline=$((SECONDS + 5))
-until panel_crop after panel_after && expect_same panel_after "$REF/panel_moves_1.png"; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the panel does not read 1 move after the slide"
-  sleep 0.05
-  shot after
-done
-pass "clicking the tile at $MOVED slides it into the hole at $HOLE and the counter reads 1"
+slid=$(slide_next_to_hole) || exit 1
+read -r col row hc hr <<<"$slid"
+panel_crop after panel_after
+expect_same panel_after "$REF/panel_moves_1.png" || fail "the panel does not read 1 move after the slide"
+pass "a click away from the hole moves nothing; clicking the tile at $col $row slides it into the hole at $hc $hr and the counter reads 1"
 
 # Every strip drags the whole game by exactly the pointer's way, and back.
 for strip in 0 1 2 3 4 5; do

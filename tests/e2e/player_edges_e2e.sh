@@ -89,9 +89,7 @@ play_while_held() {
   done
   [ -n "$held" ] || fail "three times $what came after the solved board's two seconds"
   # The solved board was caught already: what follows is the shuffle.
-  true &
-  CATCH_PID=$!
-  wait_solved_then_mixed
+  wait_mixed
 }
 
 # ---- input while the solved board is on show ---------------------------------

@@ -2,21 +2,15 @@
 # game waited for.  Sourced after e2e_lib.sh.
 
 # The number of replies the game has waited for so far (reply_counter.so
-# preloaded, REPLY_COUNT_FILE set), once it has handled what was sent: the
-# count stands still.
+# preloaded, REPLY_COUNT_FILE set), once it has handled all that was sent
+# (game_idle).
 replies_waited() {
-  local last=-1 now
-  for _ in $(seq 100); do
-    rm -f "$REPLY_COUNT_FILE"
-    kill -USR1 "$GAME_PID"
-    for _ in $(seq 50); do [ -s "$REPLY_COUNT_FILE" ] && break; sleep 0.01; done
-    [ -s "$REPLY_COUNT_FILE" ] || fail "the game did not report its count of replies"
-    now=$(cat "$REPLY_COUNT_FILE")
-    [ "$now" = "$last" ] && { echo "$now"; return 0; }
-    last=$now
-    sleep 0.1
-  done
-  fail "the game's count of replies never settled"
+  game_idle
+  rm -f "$REPLY_COUNT_FILE"
+  kill -USR1 "$GAME_PID"
+  for _ in $(seq 500); do [ -s "$REPLY_COUNT_FILE" ] && break; sleep 0.01; done
+  [ -s "$REPLY_COUNT_FILE" ] || fail "the game did not report its count of replies"
+  cat "$REPLY_COUNT_FILE"
 }
 
 # hover_moves <n>: n pointer moves over the board, in one xdotool run.

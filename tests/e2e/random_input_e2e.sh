@@ -327,7 +327,8 @@ ev_about() {
   # of caption): a left press on the caption moves the box, as any caption
   # does.  Every click inside the frame closes it.
   x=$((ax + 4 + $3 % (aw - 8))); y=$((ay + 24 + $4 % (ah - 28))); b=$((1 + 2 * ($5 % 2)))
-  sleep 0.2
+  # The click once the game has handled the box's mapping.
+  game_idle "${about%% *}"
   click "$x" "$y" "$b"
   log "menu at $PX,$PY: About, box $aw x $ah at $ax,$ay closed by button $b at $x,$y"
   for _ in $(seq 30); do

@@ -80,9 +80,9 @@ press_strip_at() {
 
 QT_SCREEN_SCALE_FACTORS="one=1;two=2" start_game_shuffled
 expect_footprint "on the first monitor"
-click_until_slides
+slid=$(slide_next_to_hole) || exit 1
 menu_at_pointer $((BOARD_X + 120)) $((BOARD_Y + 60)) "the first monitor"
-pass "1x: a click on the tile at $MOVED slides it"
+pass "1x: a click on the tile at ${slid% * *} slides it"
 shot one
 board_crop one board
 panel_crop one panel
@@ -113,9 +113,9 @@ panel_crop footprint panel_now
 [ "$(differ board2 board_now)" = 0 ] || fail "2x: the board differs from its 1x picture doubled in $(differ board2 board_now) pixels"
 [ "$(differ panel2 panel_now)" = 0 ] || fail "2x: the panel differs from its 1x picture doubled in $(differ panel2 panel_now) pixels"
 pass "2x: the board and the panel on the second monitor are their 1x pictures doubled"
-click_until_slides
+slid=$(slide_next_to_hole) || exit 1
 menu_at_pointer $((BOARD_X + 240)) $((BOARD_Y + 120)) "the second monitor"
-pass "2x: a click on the tile at $MOVED slides it"
+pass "2x: a click on the tile at ${slid% * *} slides it"
 
 # Back the same way: the game stands where it started, within the 2x
 # monitor's grid.

@@ -1,16 +1,35 @@
 # Helpers for the tests that drive the pointer in bulk and count what the
 # game waited for.  Sourced after e2e_lib.sh.
 
-# The number of replies the game has waited for so far (reply_counter.so
+# game_counts: "replies pictures", what the game has waited for from the X
+# server and the pictures it has sent it so far (reply_counter.so
 # preloaded, REPLY_COUNT_FILE set), once it has handled all that was sent
 # (game_idle).
-replies_waited() {
+game_counts() {
   game_idle
   rm -f "$REPLY_COUNT_FILE"
   kill -USR1 "$GAME_PID"
   for _ in $(seq 500); do [ -s "$REPLY_COUNT_FILE" ] && break; sleep 0.01; done
-  [ -s "$REPLY_COUNT_FILE" ] || fail "the game did not report its count of replies"
+  [ -s "$REPLY_COUNT_FILE" ] || fail "the game did not report its counts"
   cat "$REPLY_COUNT_FILE"
+}
+
+# replies_during <command...>: the replies the game waits for while the
+# command runs, once it has handled what the command sent.  The game shows
+# its last picture once more a moment after it paints (show_again.cpp), a
+# paint of its own whose replies are not the command's: a run during which
+# the game sent a picture is run again, three times at most.
+replies_during() {
+  local before after r0 p0 r1 p1
+  for _ in 1 2 3; do
+    before=$(game_counts) || exit 1
+    "$@"
+    after=$(game_counts) || exit 1
+    read -r r0 p0 <<<"$before"
+    read -r r1 p1 <<<"$after"
+    [ "$p1" = "$p0" ] && { echo $((r1 - r0)); return 0; }
+  done
+  fail "the game drew during each of three runs of: $*"
 }
 
 # hover_moves <n>: n pointer moves over the board, in one xdotool run.

@@ -25,24 +25,21 @@ case $WHAT in
     # The toolkit asks the server about the scrolling devices each time the
     # pointer enters the window (a reply per device): the pointer is on the
     # board before the count starts.
-    before=$(replies_waited)
-    xdotool mousemove "$(board_x 5)" "$(board_y 5)"
-    entered=$(($(replies_waited) - before))
-    before=$(replies_waited)
-    hover_moves 200
-    hovered=$(($(replies_waited) - before))
+    entered=$(replies_during xdotool mousemove "$(board_x 5)" "$(board_y 5)") || exit 1
+    hovered=$(replies_during hover_moves 200) || exit 1
     [ "$hovered" -eq 0 ] || fail "200 pointer moves over the board waited for $hovered replies"
     pass "200 pointer moves over the board wait for no reply (entering the window waited for $entered)"
     ;;
   drag)
     read -r x0 y0 _ _ <<<"$(game_window)"
-    before=$(replies_waited)
+    read -r before _ <<<"$(game_counts)"
     press_strip 4
     # Steps sent at once reach the toolkit together, and it merges them.
     steps 100 2 1 0.01
     wait_window_at $((x0 + 200)) $((y0 + 100)) "a 100-step drag by (2, 1) each"
     xdotool mouseup 1
-    dragged=$(($(replies_waited) - before))
+    read -r after _ <<<"$(game_counts)"
+    dragged=$((after - before))
     [ "$dragged" -le 100 ] || fail "a 100-step strip drag waited for $dragged replies"
     expect_footprint "after a 100-step drag"
     pass "a 100-step strip drag waits for $dragged replies and moves the whole game with the pointer"

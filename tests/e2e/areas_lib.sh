@@ -258,3 +258,18 @@ slide_next_to_hole() {
   [ "$(differ tile_before tile_after)" = 0 ] || fail "the hole at $hole does not show the tile clicked at $col $row"
   echo "$col $row $hc $hr"
 }
+
+# ---- the first layout's cluster, as a screenshot shows it ----------------
+
+# The cluster around a 200 x 160 board with its 141 x 48 panel, from the
+# game's layout facts: the outer left strip's top-left corner is the
+# cluster's, and the board stands at (BOARD_IN_X, BOARD_IN_Y) in it.
+BOARD_IN_X=$((2 * (SIDE_W + SIDE_GAP)))
+BOARD_IN_Y=$((BAND_H + BAND_GAP))
+CLUSTER_W=$((200 + 2 * BOARD_IN_X))
+CLUSTER_H=$((2 * BOARD_IN_Y + 160 + PANEL_GAP + 48))
+cluster_areas() {
+  echo "$BOARD_IN_X $BOARD_IN_Y 200 160"
+  echo "$BOARD_IN_X $((BOARD_IN_Y + 160 + PANEL_GAP)) 141 48"
+  strip_places "$BOARD_IN_X" "$BOARD_IN_Y" 200 160 48
+}

@@ -4,15 +4,14 @@
 # stdout with status 0, and a wrong argument is named in one line on stderr
 # with "try --help" and status 2 (an answer that waits for a display, goes
 # to the wrong stream, or ends with another status, fails).
-# Usage: command_line_test.sh <vexmo> <version>
+# Usage: command_line_test.sh <vexmo> <x11probe> <version>
 set -u
-vexmo=$1
-version=$2
-status=0
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-
-fail() { echo "FAIL: $*" >&2; status=1; }
+VEXMO=$1
+X11PROBE=$2
+version=$3
+vexmo=$VEXMO
+. "$(dirname "$0")/e2e_lib.sh"
+scratch=$WORK
 
 # run <display setting> <args...>: sets rc, out and err.
 run() {
@@ -42,9 +41,9 @@ expect_help() {
     [[ $out == *"$part"* ]] || wrong+=" no mention of $part;"
   done
   if [ -z "$wrong" ]; then
-    echo "ok - $what: usage on stdout, status 0"
+    pass "$what: usage on stdout, status 0"
   else
-    fail "$what:$wrong"
+    check_failed "$what" "${wrong# }"
   fi
 }
 
@@ -55,9 +54,9 @@ expect_version() {
   run "$display" "$@"
   local what="$* ($display display)"
   if [ "$rc" -eq 0 ] && [ "$out" = "vexmo $version" ] && [ -z "$err" ]; then
-    echo "ok - $what: $out"
+    pass "$what: $out"
   else
-    fail "$what: status $rc, stdout: $out, stderr: $err"
+    check_failed "$what" "status $rc, stdout: $out, stderr: $err"
   fi
 }
 
@@ -69,9 +68,9 @@ expect_wrong() {
   local what="$* ($display display)"
   if [ "$rc" -eq 2 ] && [ -z "$out" ] && [ "$(printf '%s\n' "$err" | wc -l)" -eq 1 ] &&
      [[ $err == "vexmo: "*"'$named'"*"try --help"* ]]; then
-    echo "ok - $what: $err"
+    pass "$what: $err"
   else
-    fail "$what: status $rc, stdout: $out, stderr: $err"
+    check_failed "$what" "status $rc, stdout: $out, stderr: $err"
   fi
 }
 
@@ -94,4 +93,4 @@ expect_wrong no -geometry -display :5 -geometry 10x10
 # The first option that decides wins.
 expect_version no -V --bogus
 expect_wrong no --bogus --bogus -V
-exit $status
+report_checks

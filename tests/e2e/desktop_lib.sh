@@ -1,7 +1,8 @@
 # shellcheck shell=bash disable=SC2034  # the variables set here are the test's
-# What the desktop drivers of one_window_play_e2e.sh share: tools that must
-# be there, a compositor in a session of its own, and a pointer client fed
-# through a pipe.  Sourced after e2e_lib.sh.
+# What the desktop drivers of one_window_play_e2e.sh share: the one driver
+# a test loads (load_desktop), tools that must be there, a compositor in a
+# session of its own, and a pointer client fed through a pipe.  Sourced
+# after e2e_lib.sh.
 #
 # A driver defines these verbs:
 #   desk_start NAME      starts the desktop (and what it needs) on a screen of its own,
@@ -21,6 +22,35 @@
 # between the steps of a flick; on Wayland the compositor moves the window
 # once the game has asked it to on the press, so the steps come at a
 # 125 Hz mouse's pace, 8 ms.
+
+# load_desktop <desktop>: sources the one driver of that desktop (x11-*,
+# wayland-kwin, wayland-mutter, wayland-sway, wayland-labwc,
+# wayland-weston) and gives it a home of its own: nothing the desktops
+# write lands outside the test's folder, and no outer session bus or
+# display is reached.
+load_desktop() {
+  local here
+  here=$(dirname "${BASH_SOURCE[0]}")
+  case $1 in
+    x11-*) . "$here/desktop_x11.sh" ;;
+    wayland-kwin) . "$here/desktop_kwin.sh" ;;
+    wayland-mutter) . "$here/desktop_mutter.sh" ;;
+    wayland-sway | wayland-labwc) . "$here/desktop_wlroots.sh" ;;
+    wayland-weston) . "$here/desktop_weston.sh" ;;
+    *) fail "unknown desktop $1" ;;
+  esac
+  export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_CACHE_HOME=$WORK/home/.cache
+  export XDG_DATA_HOME=$WORK/home/.local/share XDG_STATE_HOME=$WORK/home/.local/state
+  mkdir -p "$HOME"
+  unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
+}
+
+# e2e_lib.sh's cleanup ends the desktop first.
+cleanup_more() {
+  desk_stop
+  stop_group "$WM_PID"
+  WM_PID=
+}
 
 DESK_TOLERANCE=0
 FLICK_PACE=8

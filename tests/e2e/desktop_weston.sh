@@ -4,8 +4,8 @@
 # so that XTest (xdotool) on the Xvfb is weston's pointer and the Xvfb's
 # screen is weston's; a solid desktop with no panel from a weston.ini of the
 # test's own.  weston's desktop shell has no close action.  See
-# desktop_lib.sh for the verbs.  Sourced after e2e_lib.sh, desktop_lib.sh
-# and desktop_x11.sh (whose pointer it uses).
+# desktop_lib.sh for the verbs.  Sourced after e2e_lib.sh and
+# desktop_lib.sh.
 
 WESTON_SOCKET=wayland-vexmo-weston-$$
 # The compositor moves the window (desktop_lib.sh).
@@ -39,4 +39,15 @@ desktop_is_solid() {
     [ "$("$X11PROBE" colours "$WORK/solid_part.png")" = "#3B6E8F" ]
 }
 
+# XTest on the Xvfb moves weston's pointer.
+desk_pointer() {
+  "$X11PROBE" pointer "$@" || fail "the pointer lines were not sent: $*"
+}
+
+desk_shot() { "$X11PROBE" grab root "$WORK/$1.png" 2>/dev/null; }
+
 desk_close() { return 2; }
+
+desk_window_rect() { :; }
+desk_menu_rect() { :; }
+desk_stop() { :; }

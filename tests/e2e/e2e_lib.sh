@@ -74,7 +74,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# fail <what>: the test fails now.  A test that has more to say first (the
+# events that led there) defines on_failure.
 fail() {
+  declare -F on_failure >/dev/null && on_failure
   echo "FAIL: $*" >&2
   # What the game printed: a sanitizer's report, a toolkit warning.
   [ -s "$WORK/game.log" ] && { echo "--- the game's output (last 60 lines):"; tail -n 60 "$WORK/game.log"; } >&2
@@ -84,6 +87,29 @@ fail() {
 }
 
 pass() { echo "ok - $*"; }
+
+# A test that goes on after a failed check: check_failed <check> <what>
+# reports it now and report_checks, at the end (or when nothing more can be
+# judged), fails the test if any did.  The desktop's name goes first where
+# there is one.
+FAILED=()
+check_failed() {
+  echo "FAIL: ${DESKTOP:+$DESKTOP: }$1: $2" >&2
+  FAILED+=("$1")
+}
+
+report_checks() {
+  if [ "${#FAILED[@]}" -eq 0 ]; then
+    pass "${DESKTOP:+$DESKTOP: }every check held"
+    return 0
+  fi
+  # Without the Wayland messages a desktop's driver may have it log.
+  [ -s "$WORK/game.log" ] &&
+    { echo "--- the game's output (last 20 lines):"; grep -v '^\[ *[0-9.]*\] ' "$WORK/game.log" | tail -n 20; } >&2
+  [ -n "${E2E_KEEP:-}" ] && cp -r "$WORK" "$E2E_KEEP" && echo "kept the screenshots in $E2E_KEEP" >&2
+  echo "FAIL: ${DESKTOP:+$DESKTOP: }${#FAILED[@]} checks failed: $(printf '%s\n' "${FAILED[@]}" | uniq -c | awk '{ $1 = $1 "x"; print }' | paste -sd, -)" >&2
+  exit 1
+}
 
 # The game's own layout facts: CELL_W x CELL_H, the cluster's distances
 # (PANEL_GAP, BAND_H, BAND_GAP, SIDE_W, SIDE_GAP), the layouts in menu order
@@ -227,6 +253,31 @@ windows() {
 
 popups() {
   "$X11PROBE" list "$GAME_PID" | awk '$6 == "override" {print $1, $2, $3, $4, $5}'
+}
+
+# wait_popup yes|no <tenths of a second>: until the game has a menu open
+# (yes) or none (no); false when the time runs out first.
+wait_popup() {
+  for _ in $(seq "$2"); do
+    if [ "$1" = yes ]; then [ -n "$(popups)" ] && return 0
+    else [ -z "$(popups)" ] && return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# open_menu_at <x> <y>: a right click there opens the game's popup menu;
+# prints the menu's top-left corner, "x y".
+open_menu_at() {
+  click "$1" "$2" 3
+  wait_popup yes 50 || fail "a right click at $1,$2 opened no menu"
+  popups | head -n1 | cut -d' ' -f2,3
+}
+
+# close_menu [what]: Escape closes the open menu.
+close_menu() {
+  xdotool key Escape
+  wait_popup no 50 || fail "Escape left the menu open${1:+ ($1)}: $(popups | tr '\n' ';')"
 }
 
 wait_windows() {

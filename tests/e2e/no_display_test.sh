@@ -11,15 +11,13 @@ set -u
 VEXMO=$1
 X11PROBE=$2
 . "$(dirname "$0")/e2e_lib.sh"
-status=0
 
 report() {
   local what=$1 ok=$2 rc=$3 out=$4
   if [ "$ok" = 1 ]; then
-    echo "ok - $what: $out"
+    pass "$what: $out"
   else
-    echo "FAIL: $what: status $rc, said: $out" >&2
-    status=1
+    check_failed "$what" "status $rc, said: $out"
   fi
 }
 
@@ -76,4 +74,4 @@ else
   report "the X server goes away" "$ok" "$rc" "$out"
 fi
 GAME_PID=
-exit $status
+report_checks

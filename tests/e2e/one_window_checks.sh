@@ -1,29 +1,7 @@
 # The checks of one_window_play_e2e.sh, on whatever desktop its driver
 # runs (desktop_lib.sh's verbs).  Each check says "ok - ..." or
 # "FAIL: ...", and a failed one does not stop the others.  Sourced after
-# e2e_lib.sh, one_window_lib.sh and a desktop driver.
-
-FAILED=()
-
-# check_failed <check> <what>: reported now, counted at the end; the
-# screenshots are kept when E2E_KEEP names a folder.
-check_failed() {
-  echo "FAIL: $DESKTOP: $1: $2" >&2
-  FAILED+=("$1")
-}
-
-report_checks() {
-  if [ "${#FAILED[@]}" -eq 0 ]; then
-    pass "$DESKTOP: every check held"
-    return 0
-  fi
-  # Without the Wayland messages a desktop's driver may have it log.
-  [ -s "$WORK/game.log" ] &&
-    { echo "--- the game's output (last 20 lines):"; grep -v '^\[ *[0-9.]*\] ' "$WORK/game.log" | tail -n 20; } >&2
-  [ -n "${E2E_KEEP:-}" ] && cp -r "$WORK" "$E2E_KEEP" && echo "kept the screenshots in $E2E_KEEP" >&2
-  echo "FAIL: $DESKTOP: ${#FAILED[@]} checks failed: $(printf '%s\n' "${FAILED[@]}" | uniq -c | awk '{ $1 = $1 "x"; print }' | paste -sd, -)" >&2
-  exit 1
-}
+# e2e_lib.sh and desktop_lib.sh's load_desktop.
 
 # The desktop's own picture, with the pointer parked in the screen's
 # bottom-right corner, where the game never stands (a compositor that draws

@@ -31,29 +31,9 @@ TESTS=$(cd "$(dirname "$0")" && pwd)
 # The pointer clients are built next to x11probe.
 TOOLS=$(dirname "$X11PROBE")
 . "$TESTS/e2e_lib.sh"
-. "$TESTS/one_window_lib.sh"
 . "$TESTS/desktop_lib.sh"
-case $DESKTOP in
-  x11-*) . "$TESTS/desktop_x11.sh" ;;
-  wayland-kwin) . "$TESTS/desktop_kwin.sh" ;;
-  wayland-mutter) . "$TESTS/desktop_mutter.sh" ;;
-  wayland-sway | wayland-labwc) . "$TESTS/desktop_wlroots.sh" ;;
-  wayland-weston) . "$TESTS/desktop_x11.sh" && . "$TESTS/desktop_weston.sh" ;;
-  *) fail "unknown desktop $DESKTOP" ;;
-esac
+load_desktop "$DESKTOP"
 . "$TESTS/one_window_checks.sh"
-
-# Nothing the desktops write lands outside the test's folder, and no outer
-# session bus is reached.
-export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_CACHE_HOME=$WORK/home/.cache
-export XDG_DATA_HOME=$WORK/home/.local/share XDG_STATE_HOME=$WORK/home/.local/state
-mkdir -p "$HOME"
-unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
-cleanup_more() {
-  desk_stop
-  stop_group "$WM_PID"
-  WM_PID=
-}
 
 desk_start "$DESKTOP"
 read_screen

@@ -17,26 +17,12 @@ X11PROBE=$2
 REF=$3
 . "$(dirname "$0")/e2e_lib.sh"
 
-# open_menu_at <x> <y>: a right click there opens the popup menu with its
+# menu_at <x> <y>: a right click there opens the popup menu with its
 # corner at the click.
-open_menu_at() {
-  local mx= my=
-  click "$1" "$2" 3
-  for _ in $(seq 100); do
-    [ -n "$(popups)" ] && break
-    sleep 0.05
-  done
-  read -r _ mx my _ _ < <(popups | head -n1)
-  [ "${mx:-} ${my:-}" = "$1 $2" ] || fail "menu at ${mx:-none},${my:-none}, clicked at $1,$2"
-}
-
-close_menu() {
-  xdotool key Escape
-  for _ in $(seq 100); do
-    [ -z "$(popups)" ] && return 0
-    sleep 0.05
-  done
-  fail "Escape left the menu open: $(popups | tr '\n' ';')"
+menu_at() {
+  local corner
+  corner=$(open_menu_at "$1" "$2") || exit 1
+  [ "$corner" = "$1 $2" ] || fail "menu at ${corner:-none}, clicked at $1,$2"
 }
 
 start_xvfb
@@ -86,7 +72,7 @@ for strip in 0 1 2 3 4 5; do
 done
 
 # The menu opens with its corner at the click; "Game" > "Tower".
-open_menu_at $((BOARD_X + 120)) $((BOARD_Y + 70))
+menu_at $((BOARD_X + 120)) $((BOARD_Y + 70))
 [ "$(game_window)" = "$start_place" ] || fail "moving the pointer without a press moved the game to $(game_window)"
 pass "moving the pointer over the strips without a press moves nothing"
 tower=$(layout_index Tower) || exit 1
@@ -105,7 +91,7 @@ wait_solved_then_mixed
 expect_footprint "after \"Tower\""
 pass "a right click opens the menu at the click; \"Tower\" gives a 150 x 240 board in its place with the strips around it"
 
-open_menu_at $((BOARD_X + 30)) $((BOARD_Y + 30))
+menu_at $((BOARD_X + 30)) $((BOARD_Y + 30))
 xdotool key Down Return
 wait_windows 2
 about=$(windows | grep -v "^$WIN_ID " | head -n1)
@@ -118,7 +104,7 @@ pass "\"About...\" opens the About box and a click closes it"
 # Escape reaches the board and does nothing: a right click after it still
 # opens the menu, once the game has handled the key.
 xdotool windowfocus --sync "$WIN_ID" key Escape
-open_menu_at $((BOARD_X + 40)) $((BOARD_Y + 40))
+menu_at $((BOARD_X + 40)) $((BOARD_Y + 40))
 close_menu
 kill -0 "$GAME_PID" 2>/dev/null || fail "Escape ended the game"
 xdotool windowfocus --sync "$WIN_ID" key Return

@@ -24,17 +24,11 @@ xrandr --setmonitor L $MONITOR_W/338x1024/270+0+0 screen >/dev/null || fail "xra
 xrandr --setmonitor R $MONITOR_W/338x1024/270+$MONITOR_W+0 none >/dev/null || fail "xrandr --setmonitor R failed"
 start_wm openbox
 
-# open_menu: a right click on the board, and the popup menu open.
-open_menu() {
-  click $((BOARD_X + 30)) $((BOARD_Y + 30)) 3
-  for _ in $(seq 100); do [ -n "$(popups)" ] && return 0; sleep 0.05; done
-  fail "a right click on the board opened no menu"
-}
 
 # choose_layout <name>: the layout from the "Game" menu, its solved board
 # watched for.
 choose_layout() {
-  open_menu
+  open_menu_at $((BOARD_X + 30)) $((BOARD_Y + 30)) >/dev/null
   point_at_layout "$(layout_index "$1")"
   catch_solved
   xdotool key Return
@@ -138,7 +132,7 @@ expect_footprint "Obstacle chosen in the corner"
 pass "a bigger layout chosen in the monitor's corner moves in by the least that keeps the game whole"
 
 # ---- a close request over the About box --------------------------------------
-open_menu
+open_menu_at $((BOARD_X + 30)) $((BOARD_Y + 30)) >/dev/null
 xdotool key Down Return
 wait_windows 2
 "$X11PROBE" close "$WIN_ID"

@@ -79,27 +79,16 @@ log() {
 }
 
 # A failure says what led to it and how to replay it.
-eval "lib_$(declare -f fail)"
-fail() {
+on_failure() {
   {
     echo "--- the last events (of $N):"
     tail -n 12 "$LOG"
     echo "$REPLAY"
     echo "(or up to the failing event: VEXMO_E2E_SEED=$SEED VEXMO_E2E_EVENTS=$N)"
   } >&2
-  lib_fail "$@"
 }
 
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$GAME_PID/status"; }
-
-wait_popup() {  # wait_popup yes|no <tenths of a second>
-  for _ in $(seq "$2"); do
-    if [ "$1" = yes ]; then [ -n "$(popups)" ] && return 0
-    else [ -z "$(popups)" ] && return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
 
 # The board's rectangle as it stands now.
 board_rect() {
@@ -149,11 +138,10 @@ expect_moved_by() {
 }
 
 # Opens the menu with a right click on the board.
-open_menu() {
+open_board_menu() {
   board_rect
   board_point "$1" "$2"
-  click "$PX" "$PY" 3
-  wait_popup yes 30 || fail "a right click on the board at $PX,$PY opened no menu"
+  open_menu_at "$PX" "$PY" >/dev/null
 }
 
 # After a layout selection or a Mix the game is busy (the two-second look at
@@ -164,12 +152,11 @@ await_game() {
   board_point 7 11
   click "$PX" "$PY" 3
   wait_popup yes 150 || fail "the game did not answer a right click within 15 s after $1"
-  xdotool key Escape
-  wait_popup no 30 || fail "Escape left the menu open (after $1)"
+  close_menu "after $1"
 }
 
 select_layout() {
-  open_menu "$1" "$2"
+  open_board_menu "$1" "$2"
   point_at_layout "$3"
   xdotool key Return
   CUR=$3
@@ -285,7 +272,7 @@ ev_edge_drag() {
 }
 
 ev_menu_dismiss() {
-  open_menu "$1" "$2"
+  open_board_menu "$1" "$2"
   if [ $(($3 % 3)) -eq 0 ]; then
     # A click on the desktop beside the game closes the menu too.
     board_rect
@@ -300,7 +287,7 @@ ev_menu_dismiss() {
 }
 
 ev_mix() {
-  open_menu "$1" "$2"
+  open_board_menu "$1" "$2"
   xdotool key Down Down Return
   log "menu at $PX,$PY: Mix"
   await_game "Mix"
@@ -314,7 +301,7 @@ ev_layout() {
 
 ev_about() {
   local about ax ay aw ah x y b
-  open_menu "$1" "$2"
+  open_board_menu "$1" "$2"
   xdotool key Down Return
   for _ in $(seq 50); do
     about=$(windows | grep -v "^$WIN_ID " | head -n1)
@@ -349,8 +336,7 @@ ev_shift_f10() {
   xdotool key shift+F10
   wait_popup yes 30 || fail "Shift+F10 on the board opened no menu"
   log "Shift+F10: menu at $(popups | head -n1 | cut -d' ' -f2,3), dismissed by Escape"
-  xdotool key Escape
-  wait_popup no 30 || fail "Escape left the menu open"
+  close_menu "after Shift+F10"
 }
 
 # ---- the run -----------------------------------------------------------------------

@@ -24,14 +24,10 @@ xrandr --setmonitor one 1024/270x768/203+0+0 screen >/dev/null || fail "xrandr -
 xrandr --setmonitor two 1024/270x768/203+1024+0 none >/dev/null || fail "xrandr --setmonitor two failed"
 
 menu_at_pointer() {
-  local x=$1 y=$2 mx= my=
-  click "$x" "$y" 3
-  for _ in $(seq 60); do [ -n "$(popups)" ] && break; sleep 0.05; done
-  read -r _ mx my _ _ < <(popups | head -n1)
-  [ "${mx:-} ${my:-}" = "$x $y" ] || fail "$3: the menu opened at ${mx:-none} ${my:-none}, the right click was at $x $y"
-  xdotool key Escape
-  for _ in $(seq 60); do [ -z "$(popups)" ] && break; sleep 0.05; done
-  [ -z "$(popups)" ] || fail "$3: Escape left the menu open"
+  local corner
+  corner=$(open_menu_at "$1" "$2") || exit 1
+  [ "$corner" = "$1 $2" ] || fail "$3: the menu opened at ${corner:-none}, the right click was at $1 $2"
+  close_menu "$3"
   pass "$3: the menu opens where the right click was"
 }
 

@@ -14,19 +14,9 @@ DESKTOP=wayland-sway
 TESTS=$(cd "$(dirname "$0")" && pwd)
 TOOLS=$(dirname "$X11PROBE")
 . "$TESTS/e2e_lib.sh"
-. "$TESTS/one_window_lib.sh"
 . "$TESTS/desktop_lib.sh"
-. "$TESTS/desktop_wlroots.sh"
+load_desktop "$DESKTOP"
 . "$TESTS/one_window_checks.sh"
-
-export HOME=$WORK/home XDG_CONFIG_HOME=$WORK/home/.config XDG_CACHE_HOME=$WORK/home/.cache
-mkdir -p "$HOME"
-unset DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
-cleanup_more() {
-  desk_stop
-  stop_group "$WM_PID"
-  WM_PID=
-}
 
 SWAY_OUTPUT_SCALE=1.5
 desk_start "$DESKTOP"

@@ -18,12 +18,12 @@ read_screen() {
 desktop_at_rest() {
   mv "$WORK/desktop.png" "$WORK/desktop_before.png"
   shot_as desktop
-  footprint desktop desktop_before && [ "$FP_W" = 0 ]
+  [ "$(footprint_box desktop desktop_before | cut -d" " -f3)" = 0 ]
 }
 
 desktop_clear() {
   shot_as clear
-  footprint clear desktop && [ "$FP_W" = 0 ]
+  [ "$(footprint_box clear desktop | cut -d" " -f3)" = 0 ]
 }
 
 park_line() { echo "move $PARK_X $PARK_Y"; }
@@ -42,7 +42,10 @@ start_the_game() {
 # ---- the game's footprint on the screen ----------------------------------------
 
 # footprint <shot> [<against> [X Y W H]...]: x11probe's footprint of the
-# shot against the desktop's picture (or another shot) into FP_*.
+# shot against the desktop's picture (or another shot), as numbers: "x y w
+# h" of the box of what differs, then the pixels outside the areas given
+# that differ and the first of them, then the pixels of the areas that do
+# not, and the first of them: "x y w h out out_x out_y in in_x in_y".
 footprint() {
   local shot=$1 against=${2:-desktop} out
   shift $(($# < 2 ? $# : 2))
@@ -50,46 +53,58 @@ footprint() {
   [ "$DESK_DRAWS_POINTER" = 1 ] && ignore=(--ignore $((PARK_X - 31)) $((PARK_Y - 31)) 32 32)
   out=$("$X11PROBE" footprint --tolerance "$DESK_TOLERANCE" "${ignore[@]}" "$(pic "$shot")" "$(pic "$against")" "$@") ||
     return 1
-  read -r _ FP_X FP_Y FP_W FP_H _ FP_OUT FP_OUT_X FP_OUT_Y _ FP_IN FP_IN_X FP_IN_Y <<<"$out"
+  awk '{ print $2, $3, $4, $5, $7, $8, $9, $11, $12, $13 }' <<<"$out"
 }
+
+# footprint_box <shot> [<against>]: "x y w h" of what differs.
+footprint_box() { footprint "$@" | cut -d' ' -f1-4; }
 
 # The eight areas with the cluster's top-left corner at (x, y), as numbers
 # for footprint.
 areas_at() { cluster_areas | awk -v x="$1" -v y="$2" '{ printf "%d %d %d %d ", x + $1, y + $2, $3, $4 }'; }
 
-# whole <shot>: the game shows whole: what differs from the desktop is
-# exactly the cluster's box, lies in the eight areas, and none of them shows
-# the desktop.  Sets CX, CY (the box's corner) and the board's and panel's
-# places from it; WHY says what is wrong, SHOWN whether any of the game shows.
+# whole <shot>: whether the game shows whole: what differs from the desktop
+# is exactly the cluster's box, lies in the eight areas, and none of them
+# shows the desktop.  Prints "x y w h" of what differs and, when it is not
+# whole, what is wrong; status 0 whole, 1 shown but not whole, 2 nothing of
+# the game shown (or no screenshot to read).
 whole() {
-  SHOWN=0
-  footprint "$1" || { WHY="the screenshot cannot be read"; return 1; }
-  [ "$FP_W" -gt 0 ] || { WHY="nothing of the game is on the screen"; return 1; }
-  SHOWN=1
-  CX=$FP_X CY=$FP_Y
-  BOARD_X=$((CX + BOARD_IN_X)) BOARD_Y=$((CY + BOARD_IN_Y)) BOARD_W=200 BOARD_H=160
-  PANEL_X=$BOARD_X PANEL_Y=$((BOARD_Y + BOARD_H + PANEL_GAP)) PANEL_W=141 PANEL_H=48
-  local size="$FP_W x $FP_H"
+  local fp x y w h out ox oy in ix iy
+  fp=$(footprint "$1") || { echo "0 0 0 0 the screenshot cannot be read"; return 2; }
+  read -r x y w h _ <<<"$fp"
+  [ "$w" -gt 0 ] || { echo "0 0 0 0 nothing of the game is on the screen"; return 2; }
   # shellcheck disable=SC2046
-  footprint "$1" desktop $(areas_at "$CX" "$CY") || { WHY="the screenshot cannot be read"; return 1; }
-  if [ "$size" != "$CLUSTER_W x $CLUSTER_H" ]; then
-    WHY="what differs from the desktop is $size at ($CX, $CY), not the areas' $CLUSTER_W x $CLUSTER_H"
-  elif [ "$FP_OUT" != 0 ]; then
-    WHY="$FP_OUT pixels outside the eight areas differ from the desktop, the first at ($FP_OUT_X, $FP_OUT_Y)"
-  elif [ "$FP_IN" != 0 ]; then
-    WHY="$FP_IN pixels of the eight areas show the desktop, the first at ($FP_IN_X, $FP_IN_Y)"
+  fp=$(footprint "$1" desktop $(areas_at "$x" "$y")) || { echo "$x $y $w $h the screenshot cannot be read"; return 1; }
+  read -r _ _ _ _ out ox oy in ix iy <<<"$fp"
+  if [ "$w x $h" != "$CLUSTER_W x $CLUSTER_H" ]; then
+    echo "$x $y $w $h what differs from the desktop is $w x $h at ($x, $y), not the areas' $CLUSTER_W x $CLUSTER_H"
+  elif [ "$out" != 0 ]; then
+    echo "$x $y $w $h $out pixels outside the eight areas differ from the desktop, the first at ($ox, $oy)"
+  elif [ "$in" != 0 ]; then
+    echo "$x $y $w $h $in pixels of the eight areas show the desktop, the first at ($ix, $iy)"
   else
-    WHY=
+    window_agrees "$x" "$y" && { echo "$x $y $w $h"; return 0; }
+    return 1
   fi
-  [ -z "$WHY" ] && window_agrees
+  return 1
 }
 
-# On X11 the window system's word on the window agrees with the screen.
+# place_cluster <x> <y>: the board's and the panel's places (BOARD_*,
+# PANEL_*), the game's one piece of state the checks keep, from the
+# cluster's corner.
+place_cluster() {
+  CX=$1 CY=$2
+  BOARD_X=$((CX + BOARD_IN_X)) BOARD_Y=$((CY + BOARD_IN_Y)) BOARD_W=200 BOARD_H=160
+  PANEL_X=$BOARD_X PANEL_Y=$((BOARD_Y + BOARD_H + PANEL_GAP)) PANEL_W=141 PANEL_H=48
+}
+
+# window_agrees <x> <y>: on X11 the window system's word on the window
+# agrees with the screen's cluster at (x, y); else says how not.
 window_agrees() {
   local rect
   rect=$(desk_window_rect)
-  [ -z "$rect" ] || [ "$rect" = "$CX $CY $CLUSTER_W $CLUSTER_H" ] && return 0
-  WHY="the window is at $rect, the screen shows it at $CX $CY $CLUSTER_W $CLUSTER_H"
+  [ -z "$rect" ] || [ "$rect" = "$1 $2 $CLUSTER_W $CLUSTER_H" ] && return 0
+  echo "$1 $2 $CLUSTER_W $CLUSTER_H the window is at $rect, the screen shows it at $1 $2 $CLUSTER_W $CLUSTER_H"
   return 1
 }
 
@@ -117,21 +132,26 @@ game_alive() { kill -0 "$GAME_PID" 2>/dev/null || fail "$DESKTOP: the game ended
 # off) has the screenshots before the first whole one let through if all
 # they showed lay inside its box.
 check_start_up() {
-  local n=0 first= bad= early= early_box= marquee=0 looks=0 deadline=$((SECONDS + 60)) red
+  local n=0 first= bad= early= early_box= marquee=0 looks=0 deadline=$((SECONDS + 60)) red seen status
+  local fx fy fw fh why=
   while [ "$SECONDS" -lt "$deadline" ]; do
     game_alive
     shot_as startup
     [ -n "${E2E_KEEP:-}" ] && cp "$WORK/startup.png" "$WORK/startup_${RUNS}_$n.png"
-    if ! whole startup; then
-      [ "$SHOWN" = 1 ] || [ -n "$first" ] || continue
+    seen=$(whole startup)
+    status=$?
+    read -r fx fy fw fh why <<<"$seen"
+    if [ "$status" != 0 ]; then
+      [ "$status" = 1 ] || [ -n "$first" ] || continue
       n=$((n + 1))
       if [ -z "$first" ]; then
-        early_box=$(box_union "$early_box" "$FP_X $FP_Y $FP_W $FP_H")
-        [ -n "$early" ] || { early="screenshot $n: $WHY"; cp "$WORK/startup.png" "$WORK/startup_bad.png"; }
+        early_box=$(box_union "$early_box" "$fx $fy $fw $fh")
+        [ -n "$early" ] || { early="screenshot $n: $why"; cp "$WORK/startup.png" "$WORK/startup_bad.png"; }
       fi
-      [ -n "$bad" ] || [ -z "$first" ] || { bad="screenshot $n: $WHY"; cp "$WORK/startup.png" "$WORK/startup_bad.png"; }
+      [ -n "$bad" ] || [ -z "$first" ] || { bad="screenshot $n: $why"; cp "$WORK/startup.png" "$WORK/startup_bad.png"; }
       continue
     fi
+    place_cluster "$fx" "$fy"
     n=$((n + 1))
     if [ -z "$first" ]; then
       first="$CX $CY"
@@ -159,7 +179,7 @@ check_start_up() {
   [ -z "$first" ] && [ -n "$early" ] && bad=$early
   [ -n "$bad" ] && check_failed start-up "not whole from the first frame: $bad"
   if [ -z "$first" ] || [ "$looks" -lt 3 ]; then
-    [ -n "$first" ] || check_failed start-up "the game never showed whole: $WHY"
+    [ -n "$first" ] || check_failed start-up "the game never showed whole: $why"
     [ -z "$first" ] || check_failed start-up "the board never showed the first shuffled board three times (the solved board's marquee seen: $marquee)"
     report_checks
   fi
@@ -277,15 +297,17 @@ drag() {
   lines+=("pause $pace" "release left")
   [ "$DESK_DRAWS_POINTER" = 1 ] && lines+=("pause 50" "$(park_line)")
   desk_pointer "${lines[@]}"
-  local deadline=$((SECONDS + 10)) at=
+  local deadline=$((SECONDS + 10)) at= seen fx fy
   while :; do
     game_alive
     shot_as dragged
-    if whole dragged; then
+    if seen=$(whole dragged); then
+      read -r fx fy _ <<<"$seen"
+      place_cluster "$fx" "$fy"
       at="$BOARD_X $BOARD_Y"
       [ "$at" = "$want" ] && break
     else
-      at="nowhere whole ($WHY)"
+      at="nowhere whole (${seen#* * * * })"
     fi
     [ "$SECONDS" -lt "$deadline" ] || break
     sleep 0.05
@@ -309,42 +331,42 @@ drag() {
 # shadow a compositing window manager draws around it (DESK_SHADOW).
 # Leaves the menu open and the box of what changed in MENU.
 check_menu() {
-  local mx=$((BOARD_X + 60)) my=$((BOARD_Y + 50)) deadline=$((SECONDS + 10)) last= box= told=
+  local mx=$((BOARD_X + 60)) my=$((BOARD_Y + 50)) deadline=$((SECONDS + 10)) last= box= told= fx fy fw fh
   desk_pointer "move $mx $my" "pause 8" "press right" "pause 8" "release right"
   # The pointer stays on the menu's corner but where the desktop draws it.
   [ "$DESK_DRAWS_POINTER" = 1 ] && desk_pointer "pause 8" "$(park_line)"
   while :; do
     game_alive
     shot_as menu
-    footprint menu rest || return 1
-    box="$FP_X $FP_Y $FP_W $FP_H"
+    box=$(footprint_box menu rest) || return 1
+    read -r fx fy fw fh <<<"$box"
     told=$(desk_menu_rect)
     # The menu is drawn once the box of what changed holds still.
-    [ "$FP_W" -gt 40 ] && [ "$FP_H" -gt 40 ] && [ "$box" = "$last" ] && break
+    [ "$fw" -gt 40 ] && [ "$fh" -gt 40 ] && [ "$box" = "$last" ] && break
     last=$box
     [ "$SECONDS" -lt "$deadline" ] || break
     sleep 0.05
   done
   MENU=$box
-  if [ "$FP_W" -le 40 ] || [ "$FP_H" -le 40 ]; then
-    check_failed menu "no menu after a right click at ($mx, $my): what changed is $FP_W x $FP_H at ($FP_X, $FP_Y)"
+  if [ "$fw" -le 40 ] || [ "$fh" -le 40 ]; then
+    check_failed menu "no menu after a right click at ($mx, $my): what changed is $fw x $fh at ($fx, $fy)"
     return 1
   fi
-  local corner="$FP_X $FP_Y" what="what changed on the screen, $FP_W x $FP_H,"
+  local corner="$fx $fy" what="what changed on the screen, $fw x $fh,"
   if [ -n "$told" ]; then
     local tx ty tw th s=$DESK_SHADOW
     read -r tx ty tw th <<<"$told"
     corner="$tx $ty" what="the menu, $tw x $th,"
-    if [ "$FP_X" -lt $((tx - s)) ] || [ "$FP_Y" -lt $((ty - s)) ] ||
-      [ $((FP_X + FP_W)) -gt $((tx + tw + s)) ] || [ $((FP_Y + FP_H)) -gt $((ty + th + s)) ]; then
-      check_failed menu "what changed on the screen, $FP_W x $FP_H at ($FP_X, $FP_Y), is more than the menu at $told"
+    if [ "$fx" -lt $((tx - s)) ] || [ "$fy" -lt $((ty - s)) ] ||
+      [ $((fx + fw)) -gt $((tx + tw + s)) ] || [ $((fy + fh)) -gt $((ty + th + s)) ]; then
+      check_failed menu "what changed on the screen, $fw x $fh at ($fx, $fy), is more than the menu at $told"
       return 0
     fi
   fi
   if [ "$corner" != "$mx $my" ]; then
     check_failed menu "$what has its top-left corner at (${corner/ /, }), the pointer is at ($mx, $my)"
   else
-    pass "$DESKTOP: menu: a right click at ($mx, $my) opens the menu there ($FP_W x $FP_H on the screen)"
+    pass "$DESKTOP: menu: a right click at ($mx, $my) opens the menu there ($fw x $fh on the screen)"
   fi
 }
 
@@ -352,7 +374,7 @@ check_menu() {
 # 0; until it has ended, the screen keeps the game's pixels (outside the
 # menu, when it is open) or shows the desktop where the game was.
 check_close() {
-  local when=$1 status changed= menu=()
+  local when=$1 status changed= menu=() out
   [ "$when" = "with the menu open" ] && read -ra menu <<<"$MENU"
   desk_close
   status=$?
@@ -372,9 +394,9 @@ check_close() {
   local deadline=$((SECONDS + 10))
   while kill -0 "$GAME_PID" 2>/dev/null && [ "$SECONDS" -lt "$deadline" ]; do
     if [ -z "$changed" ] && desk_shot closing && kill -0 "$GAME_PID" 2>/dev/null &&
-      footprint closing rest "${menu[@]}" && [ "$FP_OUT" != 0 ] &&
-      footprint closing desktop "${menu[@]}" && [ "$FP_OUT" != 0 ]; then
-      changed="$FP_OUT pixels outside the menu showed neither the game's pixels nor the desktop,"
+      out=$(footprint closing rest "${menu[@]}" | cut -d' ' -f5) && [ "${out:-0}" != 0 ] &&
+      out=$(footprint closing desktop "${menu[@]}" | cut -d' ' -f5) && [ "${out:-0}" != 0 ]; then
+      changed="$out pixels outside the menu showed neither the game's pixels nor the desktop,"
       changed+=" the board's middle ($(pixel closing $((BOARD_X + 100)) $((BOARD_Y + 130))))"
     fi
     sleep 0.05

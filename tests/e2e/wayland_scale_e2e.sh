@@ -31,18 +31,19 @@ start_the_game
 scaled() { echo $(($1 * 3 / 2)); }
 want="$(scaled "$CLUSTER_W") x $(scaled "$CLUSTER_H")"
 near() { [ $(($1 - $2)) -ge -1 ] && [ $(($1 - $2)) -le 1 ]; }
-deadline=$((SECONDS + 60)) looks=0 still_since=$SECONDS
+deadline=$((SECONDS + 60)) looks=0 still_since=$SECONDS fx= fy= fw= fh=
 while :; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "no still game of $want on the screen; the last screenshot: ${FP_W:-?} x ${FP_H:-?}"
+  [ "$SECONDS" -lt "$deadline" ] || fail "no still game of $want on the screen; the last screenshot: ${fw:-?} x ${fh:-?}"
   game_alive
   shot_as now
-  footprint now || continue
-  if ! near "$FP_W" "$(scaled "$CLUSTER_W")" || ! near "$FP_H" "$(scaled "$CLUSTER_H")"; then
+  box=$(footprint_box now) || continue
+  read -r fx fy fw fh <<<"$box"
+  if ! near "$fw" "$(scaled "$CLUSTER_W")" || ! near "$fh" "$(scaled "$CLUSTER_H")"; then
     looks=0
     sleep 0.1
     continue
   fi
-  BX=$((FP_X + $(scaled "$BOARD_IN_X"))) BY=$((FP_Y + $(scaled "$BOARD_IN_Y")))
+  BX=$((fx + $(scaled "$BOARD_IN_X"))) BY=$((fy + $(scaled "$BOARD_IN_Y")))
   crop now board_now "$BX" "$BY" "$(scaled 200)" "$(scaled 160)"
   marquee=$(red_pixels "$WORK/now.png" "$BX" $((BY + $(scaled $((160 + PANEL_GAP))))) "$(scaled 141)" "$(scaled 48)")
   if [ "$marquee" != 0 ]; then
@@ -56,7 +57,7 @@ while :; do
   fi
   sleep 0.1
 done
-pass "$DESKTOP at 1.5: the game stands at $FP_W x $FP_H, 1.5 times the layout's $CLUSTER_W x $CLUSTER_H"
+pass "$DESKTOP at 1.5: the game stands at $fw x $fh, 1.5 times the layout's $CLUSTER_W x $CLUSTER_H"
 
 scales=$(grep -o 'set_buffer_scale([0-9]*)' "$WORK/game.log" | sort -u | tr '\n' ' ')
 [ "$scales" = "set_buffer_scale(2) " ] || fail "the game's buffers took the scales: ${scales:-none}, not 2 alone"

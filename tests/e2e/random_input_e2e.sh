@@ -90,17 +90,20 @@ on_failure() {
 
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$GAME_PID/status"; }
 
-# The board's rectangle as it stands now.
+# The board's rectangle as it stands now, "x y w h".
 board_rect() {
   board_moved
-  BX=$BOARD_X BY=$BOARD_Y BW=$BOARD_W BH=$BOARD_H
+  echo "$BOARD_X $BOARD_Y $BOARD_W $BOARD_H"
 }
 
-# A point on the visible part of the board, from two random numbers.
+# board_point <r1> <r2>: "x y" of a point on the visible part of the board,
+# from two random numbers.
 board_point() {
-  local x0=$((BX < 0 ? 0 : BX)) y0=$((BY < 0 ? 0 : BY))
-  local x1=$((BX + BW > SCREEN_W ? SCREEN_W : BX + BW)) y1=$((BY + BH > SCREEN_H ? SCREEN_H : BY + BH))
-  PX=$((x0 + 2 + $1 % (x1 - x0 - 4))); PY=$((y0 + 2 + $2 % (y1 - y0 - 4)))
+  local bx by bw bh
+  read -r bx by bw bh <<<"$(board_rect)"
+  local x0=$((bx < 0 ? 0 : bx)) y0=$((by < 0 ? 0 : by))
+  local x1=$((bx + bw > SCREEN_W ? SCREEN_W : bx + bw)) y1=$((by + bh > SCREEN_H ? SCREEN_H : by + bh))
+  echo "$((x0 + 2 + $1 % (x1 - x0 - 4))) $((y0 + 2 + $2 % (y1 - y0 - 4)))"
 }
 
 clamp_x() { local v=$1; [ "$v" -lt 0 ] && v=0; [ "$v" -ge "$SCREEN_W" ] && v=$((SCREEN_W - 1)); echo "$v"; }
@@ -116,17 +119,18 @@ drag_from() {
     [ $(($5 % 2)) -eq 0 ] || args+=(sleep 0.04)
   done
   xdotool mousemove "$x" "$y" mousedown 1 "${args[@]}" mouseup 1
-  [ $(($5 % 2)) -eq 0 ] && DRAG_KIND=flick || DRAG_KIND="slow drag"
 }
 
-# A point on the visible part of strip n: along it from a random number,
-# across it in its middle.  False when none of it is on the screen.
+# drag_kind <pace>: what drag_from makes of that pace.
+drag_kind() { [ $(($1 % 2)) -eq 0 ] && echo flick || echo "slow drag"; }
+
+# strip_point <n> <r>: "x y" of a point on the visible part of strip n:
+# along it from a random number, across it in its middle.  False when none
+# of it is on the screen.
 strip_point() {
-  SPX= SPY=
   board_moved
   # shellcheck disable=SC2046
-  read -r SPX SPY <<<"$(on_screen_point $(strip_rect "$1") "$2")"
-  [ -n "$SPX" ]
+  on_screen_point $(strip_rect "$1") "$2"
 }
 
 # expect_moved_by <x y before> <dx> <dy> <what>: the game's window stands
@@ -137,26 +141,29 @@ expect_moved_by() {
   wait_window_at $((x + $2)) $((y + $3)) "$4"
 }
 
-# Opens the menu with a right click on the board.
+# open_board_menu <r1> <r2>: opens the menu with a right click on the
+# board; prints where.
 open_board_menu() {
-  board_rect
-  board_point "$1" "$2"
-  open_menu_at "$PX" "$PY" >/dev/null
+  local at
+  at=$(board_point "$1" "$2")
+  # shellcheck disable=SC2086
+  open_menu_at $at >/dev/null || exit 1
+  echo "$at"
 }
 
 # After a layout selection or a Mix the game is busy (the two-second look at
 # the solved board, the shuffle's animation) and holds back input meanwhile;
 # it answers again once a right click opens the menu.
 await_game() {
-  board_rect
-  board_point 7 11
-  click "$PX" "$PY" 3
+  local px py
+  read -r px py <<<"$(board_point 7 11)"
+  click "$px" "$py" 3
   wait_popup yes 150 || fail "the game did not answer a right click within 15 s after $1"
   close_menu "after $1"
 }
 
 select_layout() {
-  open_board_menu "$1" "$2"
+  open_board_menu "$1" "$2" >/dev/null || exit 1
   point_at_layout "$3"
   xdotool key Return
   CUR=$3
@@ -198,44 +205,47 @@ check() {
 
 # ---- the events ------------------------------------------------------------------
 ev_slide() {
-  local cells n c r
+  local cells n c r bx by px py
   cells=$(slidable_cells)
   n=$(grep -c . <<<"$cells")
   if [ "$n" -eq 0 ]; then ev_click "$@"; return; fi
   read -r c r <<<"$(sed -n "$(($1 % n + 1))p" <<<"$cells")"
-  board_rect
-  PX=$((BX + 1 + c * CELL_W + 3 + $2 % (CELL_W - 6))); PY=$((BY + 1 + r * CELL_H + 3 + $3 % (CELL_H - 6)))
-  click "$(clamp_x $PX)" "$(clamp_y $PY)"
-  log "slide: tile ($c, $r) of $n next to a hole, at $PX,$PY"
+  read -r bx by _ <<<"$(board_rect)"
+  px=$((bx + 1 + c * CELL_W + 3 + $2 % (CELL_W - 6))); py=$((by + 1 + r * CELL_H + 3 + $3 % (CELL_H - 6)))
+  click "$(clamp_x $px)" "$(clamp_y $py)"
+  log "slide: tile ($c, $r) of $n next to a hole, at $px,$py"
 }
 
 ev_click() {
-  board_rect
-  board_point "$2" "$3"
-  click "$PX" "$PY"
-  log "click on the board at $PX,$PY"
+  local px py
+  read -r px py <<<"$(board_point "$2" "$3")"
+  click "$px" "$py"
+  log "click on the board at $px,$py"
 }
 
 ev_strip_click() {
-  local s=$(($1 % 6))
-  strip_point "$s" "$2" || { log "strip click: strip $s off the screen"; return; }
-  click "$SPX" "$SPY"
-  log "click on strip $s at $SPX,$SPY"
+  local s=$(($1 % 6)) at
+  at=$(strip_point "$s" "$2") || { log "strip click: strip $s off the screen"; return; }
+  # shellcheck disable=SC2086
+  click $at
+  log "click on strip $s at ${at/ /,}"
 }
 
 # A small drag, drawn towards the middle of the screen so the game stays on
 # it: the game moves by exactly the pointer's way.
 ev_drag() {
-  local s=$(($1 % 6)) dx dy before
-  strip_point "$s" "$2" || { log "drag: strip $s off the screen"; return; }
-  board_rect
-  dx=$(($3 % 81 - 40 + (SCREEN_W / 2 - BX - BW / 2) / 6))
-  dy=$(($4 % 81 - 40 + (SCREEN_H / 2 - BY - BH / 2) / 6))
-  dx=$(($(clamp_x $((SPX + dx))) - SPX)); dy=$(($(clamp_y $((SPY + dy))) - SPY))
+  local s=$(($1 % 6)) dx dy before at sx sy bx by bw bh kind
+  at=$(strip_point "$s" "$2") || { log "drag: strip $s off the screen"; return; }
+  read -r sx sy <<<"$at"
+  read -r bx by bw bh <<<"$(board_rect)"
+  dx=$(($3 % 81 - 40 + (SCREEN_W / 2 - bx - bw / 2) / 6))
+  dy=$(($4 % 81 - 40 + (SCREEN_H / 2 - by - bh / 2) / 6))
+  dx=$(($(clamp_x $((sx + dx))) - sx)); dy=$(($(clamp_y $((sy + dy))) - sy))
   before=$(game_window)
-  drag_from "$SPX" "$SPY" "$dx" "$dy" "$5"
-  log "$DRAG_KIND of strip $s from $SPX,$SPY by ($dx, $dy)"
-  expect_moved_by "$before" "$dx" "$dy" "a $DRAG_KIND of strip $s from $SPX,$SPY by ($dx, $dy) from $before"
+  drag_from "$sx" "$sy" "$dx" "$dy" "$5"
+  kind=$(drag_kind "$5")
+  log "$kind of strip $s from $sx,$sy by ($dx, $dy)"
+  expect_moved_by "$before" "$dx" "$dy" "a $kind of strip $s from $sx,$sy by ($dx, $dy) from $before"
 }
 
 # Pushes the game past one screen edge so that strips (and maybe the panel)
@@ -246,50 +256,55 @@ ev_drag() {
 # way (to where it was, unless the window manager held the board), and
 # whole.
 ev_edge_drag() {
-  local edge s dx=0 dy=0 before vw vh
-  board_rect
+  local edge s dx=0 dy=0 before vw vh at sx sy bx by bw bh kind
+  read -r bx by bw bh <<<"$(board_rect)"
   edge=$(($1 % 4))
   # How much of the board stays on the screen.
-  vw=$((BW / 3 + $2 % (BW * 2 / 3 - 10))); vh=$((BH / 3 + $2 % (BH * 2 / 3 - 10)))
+  vw=$((bw / 3 + $2 % (bw * 2 / 3 - 10))); vh=$((bh / 3 + $2 % (bh * 2 / 3 - 10)))
   case $edge in
-    0) s=5; dx=$((vw - BX - BW)) ;;            # left, by the outer right strip
-    1) s=4; dx=$((SCREEN_W - vw - BX)) ;;      # right, by the outer left strip
-    2) s=1; dy=$((vh - BY - BH)) ;;            # up, by the bottom bar
-    3) s=0; dy=$((SCREEN_H - vh - BY)) ;;      # down, by the top bar
+    0) s=5; dx=$((vw - bx - bw)) ;;            # left, by the outer right strip
+    1) s=4; dx=$((SCREEN_W - vw - bx)) ;;      # right, by the outer left strip
+    2) s=1; dy=$((vh - by - bh)) ;;            # up, by the bottom bar
+    3) s=0; dy=$((SCREEN_H - vh - by)) ;;      # down, by the top bar
   esac
-  strip_point "$s" "$3" || { log "edge drag: strip $s off the screen"; return; }
-  dx=$(($(clamp_x $((SPX + dx))) - SPX)); dy=$(($(clamp_y $((SPY + dy))) - SPY))
+  at=$(strip_point "$s" "$3") || { log "edge drag: strip $s off the screen"; return; }
+  read -r sx sy <<<"$at"
+  dx=$(($(clamp_x $((sx + dx))) - sx)); dy=$(($(clamp_y $((sy + dy))) - sy))
   before=$(game_window)
-  drag_from "$SPX" "$SPY" "$dx" "$dy" "$4"
-  log "edge $DRAG_KIND of strip $s from $SPX,$SPY by ($dx, $dy) past edge $edge"
-  expect_moved_by "$before" "$dx" "$dy" "a $DRAG_KIND of strip $s from $SPX,$SPY by ($dx, $dy) past edge $edge"
+  kind=$(drag_kind "$4")
+  drag_from "$sx" "$sy" "$dx" "$dy" "$4"
+  log "edge $kind of strip $s from $sx,$sy by ($dx, $dy) past edge $edge"
+  expect_moved_by "$before" "$dx" "$dy" "a $kind of strip $s from $sx,$sy by ($dx, $dy) past edge $edge"
   check "a drag past a screen edge"
-  strip_point "$s" "$3" || fail "the dragged strip $s is off the screen after its drag"
-  drag_from "$SPX" "$SPY" $((-dx)) $((-dy)) "$4"
-  log "edge $DRAG_KIND back of strip $s from $SPX,$SPY by ($((-dx)), $((-dy)))"
-  wait_window_at "${before%% *}" "$(cut -d' ' -f2 <<<"$before")" "the $DRAG_KIND back by ($((-dx)), $((-dy))) from past edge $edge"
+  at=$(strip_point "$s" "$3") || fail "the dragged strip $s is off the screen after its drag"
+  read -r sx sy <<<"$at"
+  drag_from "$sx" "$sy" $((-dx)) $((-dy)) "$4"
+  log "edge $kind back of strip $s from $sx,$sy by ($((-dx)), $((-dy)))"
+  wait_window_at "${before%% *}" "$(cut -d' ' -f2 <<<"$before")" "the $kind back by ($((-dx)), $((-dy))) from past edge $edge"
   check "a drag back from a screen edge"
 }
 
 ev_menu_dismiss() {
-  open_board_menu "$1" "$2"
+  local at bx
+  at=$(open_board_menu "$1" "$2") || exit 1
   if [ $(($3 % 3)) -eq 0 ]; then
     # A click on the desktop beside the game closes the menu too.
-    board_rect
-    local x=$((BX > SCREEN_W / 2 ? 2 : SCREEN_W - 3))
+    read -r bx _ <<<"$(board_rect)"
+    local x=$((bx > SCREEN_W / 2 ? 2 : SCREEN_W - 3))
     click "$x" $((SCREEN_H - 3))
-    log "menu at $PX,$PY dismissed by a click at $x,$((SCREEN_H - 3))"
+    log "menu at ${at/ /,} dismissed by a click at $x,$((SCREEN_H - 3))"
   else
     xdotool key Escape
-    log "menu at $PX,$PY dismissed by Escape"
+    log "menu at ${at/ /,} dismissed by Escape"
   fi
   wait_popup no 30 || fail "the menu stayed open"
 }
 
 ev_mix() {
-  open_board_menu "$1" "$2"
+  local at
+  at=$(open_board_menu "$1" "$2") || exit 1
   xdotool key Down Down Return
-  log "menu at $PX,$PY: Mix"
+  log "menu at ${at/ /,}: Mix"
   await_game "Mix"
 }
 
@@ -300,8 +315,8 @@ ev_layout() {
 }
 
 ev_about() {
-  local about ax ay aw ah x y b
-  open_board_menu "$1" "$2"
+  local about ax ay aw ah x y b at
+  at=$(open_board_menu "$1" "$2") || exit 1
   xdotool key Down Return
   for _ in $(seq 50); do
     about=$(windows | grep -v "^$WIN_ID " | head -n1)
@@ -317,7 +332,7 @@ ev_about() {
   # The click once the game has handled the box's mapping.
   game_idle "${about%% *}"
   click "$x" "$y" "$b"
-  log "menu at $PX,$PY: About, box $aw x $ah at $ax,$ay closed by button $b at $x,$y"
+  log "menu at ${at/ /,}: About, box $aw x $ah at $ax,$ay closed by button $b at $x,$y"
   for _ in $(seq 30); do
     [ "$(windows | wc -l)" -eq 1 ] && return 0
     sleep 0.1

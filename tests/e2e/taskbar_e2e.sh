@@ -17,17 +17,17 @@ DESKTOP_ENTRY="$(dirname "$0")/../../res/vexmo.desktop"
 
 entry_key() { sed -n "s/^$1=//p" "$DESKTOP_ENTRY" | head -n1; }
 
-# One look at the game's windows in _NET_CLIENT_LIST; sets ENTRIES to them.
-look_at_list() {
+# One look at the game's windows in _NET_CLIENT_LIST: prints them, one a
+# line; fails when one demands attention.
+game_entries() {
   local listed mine w state
   listed=$(xprop -root _NET_CLIENT_LIST | grep -o '0x[0-9a-f]*')
   mine=$(windows | cut -d' ' -f1)
-  ENTRIES=()
   for w in $listed; do
     grep -qx "$w" <<<"$mine" || continue
     state=$(xprop -id "$w" _NET_WM_STATE)
     grep -q '_NET_WM_STATE_DEMANDS_ATTENTION' <<<"$state" && fail "$WM: window $w demands attention: $state"
-    ENTRIES+=("$w")
+    echo "$w"
   done
 }
 
@@ -39,11 +39,11 @@ find_board
 # Looked at again and again until the solved board shows, and once the
 # shuffle is over: a window manager keeps a window's demand for attention
 # until the window is activated.
-while alive "$CATCH_PID"; do look_at_list; done
+while alive "$CATCH_PID"; do game_entries >/dev/null || exit 1; done
 wait_solved_then_mixed
-look_at_list
-[ "${#ENTRIES[@]}" -eq 1 ] && [ "${ENTRIES[0]}" = "$WIN_ID" ] ||
-  fail "$WM: the game's entries in the client list: ${ENTRIES[*]:-none}, expected its window $WIN_ID alone"
+entries=$(game_entries) || exit 1
+[ "$entries" = "$WIN_ID" ] ||
+  fail "$WM: the game's entries in the client list: $(tr '\n' ' ' <<<"${entries:-none}"), expected its window $WIN_ID alone"
 pass "$WM: one entry in the client list, the game's window; none demands attention"
 
 class=$(xprop -id "$WIN_ID" WM_CLASS)

@@ -221,11 +221,12 @@ changed_cells() {
   done | sort | tr '\n' ' '
 }
 
-# hole_cell <shot>: "col row" of the hole in the first layout's board: the
-# one cell of olive texture (green as high as red; every tile is red to
-# purple).  False unless there is exactly one.
+# hole_cell <shot> [x y w h]: "col row" of the hole in the first layout's
+# board (where BOARD_* put it unless told): the one cell of olive texture
+# (green as high as red; every tile is red to purple).  False unless there
+# is exactly one.
 hole_cell() {
-  board_crop "$1" hole_board
+  if [ $# -eq 5 ]; then crop "$1" hole_board "$2" "$3" "$4" "$5"; else board_crop "$1" hole_board; fi
   "$X11PROBE" cells "$WORK/hole_board.png" 4 4 | awk '$4 >= $3 - 15 { print $1, $2; n++ } END { exit n != 1 }'
 }
 

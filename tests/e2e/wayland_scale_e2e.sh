@@ -65,12 +65,8 @@ fractional=$(grep -c 'get_fractional_scale(' "$WORK/game.log")
 [ "$fractional" = 0 ] || fail "the game asked for the compositor's fractional scale $fractional times"
 pass "$DESKTOP at 1.5: the game draws at scale 2, never at a fraction"
 
-# hole_at <shot>: "col row" of the board's one hole (olive: green as high
-# as red, where every tile is red to purple).
-hole_at() {
-  crop "$1" hole_board "$BX" "$BY" "$(scaled 200)" "$(scaled 160)"
-  "$X11PROBE" cells "$WORK/hole_board.png" 4 4 | awk '$4 >= $3 - 15 { print $1, $2; n++ } END { exit n != 1 }'
-}
+# hole_at <shot>: the board's one hole at the output's scale.
+hole_at() { hole_cell "$1" "$BX" "$BY" "$(scaled 200)" "$(scaled 160)"; }
 hole=$(hole_at now) || fail "no single hole on the board: $(hole_at now | tr '\n' ';')"
 read -r hc hr <<<"$hole"
 col=$((hc > 0 ? hc - 1 : hc + 1)) row=$hr

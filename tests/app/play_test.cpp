@@ -59,6 +59,8 @@ TEST_F(MainDlgTest, MixShufflesInAHundredShownPassesWithTheCounterAtZero)
     ASSERT_TRUE(FindMovableTile(m_pDlg->m_board, col, row));
     ClickAt(col * 50 + 1, row * 40 + 1);
     ASSERT_EQ(m_pDlg->m_board.m_nMoves, 1);
+    // What the clicks left to paint is painted before the Mix.
+    PumpWaitingMessages();
 
     CPaintCount paints;
     m_pDlg->SendMessage(WM_COMMAND, ID_MIX, 0);

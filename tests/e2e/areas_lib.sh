@@ -45,6 +45,20 @@ find_board() {
   fail "no board and panel at their places in the game's windows: $(windows | tr '\n' ';') shaped $(tr '\n' ';' <<<"$rects")"
 }
 
+# wait_layout_board <name>: polls for 30 s until find_board finds the board
+# at the named layout's size (after it was chosen from the menu).
+wait_layout_board() {
+  local i w h
+  i=$(layout_index "$1") || exit 1
+  w=$((LAYOUT_COLS[i] * CELL_W * SCALE)) h=$((LAYOUT_ROWS[i] * CELL_H * SCALE))
+  for _ in $(seq 300); do
+    find_board
+    [ "$BOARD_W $BOARD_H" = "$w $h" ] && return 0
+    sleep 0.1
+  done
+  fail "after \"$1\" the board is ${BOARD_W}x${BOARD_H}, not ${w}x$h"
+}
+
 # board_moved: BOARD_*, PANEL_* and WIN_* follow the window where it
 # stands now (a drag moves the whole window, and the areas in it).
 board_moved() {

@@ -80,11 +80,7 @@ point_at_layout "$tower"
 catch_solved
 xdotool key Return
 board_before="$BOARD_X $BOARD_Y"
-for _ in $(seq 300); do
-  find_board
-  [ "$BOARD_W $BOARD_H" = "150 240" ] && break
-  sleep 0.1
-done
+wait_layout_board Tower
 [ "$BOARD_W $BOARD_H" = "150 240" ] || fail "after \"Tower\" the board is ${BOARD_W}x${BOARD_H}"
 [ "$BOARD_X $BOARD_Y" = "$board_before" ] || fail "after \"Tower\" the board stands at $BOARD_X $BOARD_Y, before at $board_before"
 wait_solved_then_mixed

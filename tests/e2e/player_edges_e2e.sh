@@ -118,14 +118,7 @@ pass "a quick flick of a strip onto the other monitor ends where the pointer put
 # corner, 8 pixels in from either edge; Obstacle's is bigger.
 drag_strip 4 $((SCREEN_W - 8 - WIN_W - WIN_X)) $((SCREEN_H - 8 - WIN_H - WIN_Y))
 choose_layout Obstacle
-obstacle=$(layout_index Obstacle) || exit 1
-cols=${LAYOUT_COLS[obstacle]} rows=${LAYOUT_ROWS[obstacle]}
-for _ in $(seq 300); do
-  find_board
-  [ "$BOARD_W $BOARD_H" = "$((cols * CELL_W)) $((rows * CELL_H))" ] && break
-  sleep 0.1
-done
-[ "$BOARD_W $BOARD_H" = "$((cols * CELL_W)) $((rows * CELL_H))" ] || fail "after \"Obstacle\" the board is ${BOARD_W}x${BOARD_H}"
+wait_layout_board Obstacle
 wait_window_at $((SCREEN_W - WIN_W)) $((SCREEN_H - WIN_H)) "Obstacle chosen in the right monitor's corner"
 wait_solved_then_mixed
 expect_footprint "Obstacle chosen in the corner"

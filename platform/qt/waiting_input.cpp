@@ -61,14 +61,6 @@ private:
     std::vector<std::unique_ptr<CWaitingInput::CTaken>>* m_pTaken;
 };
 
-CWindowHandle* WindowOfWidget(const QObject* w)
-{
-    for (CWindowHandle* h : LiveHandles())
-        if (h->client == w || h->frame == w)
-            return h;
-    return nullptr;
-}
-
 // The message a taken mouse event becomes where it is delivered, with its
 // point in the client area (as a press inside the window gives it).
 bool AsMessage(const CWaitingInput::CTaken& input, MSG* pMsg)

@@ -1,5 +1,6 @@
 #include "platform/whole_scale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -8,17 +9,17 @@
 namespace {
 
 // One factor, or a screen's name and its factor ("DP-1=1.5").
-std::string WholeFactor(const std::string& spec)
+std::string WholeFactor(const std::string& entry)
 {
-    const std::size_t equals = spec.rfind('=');
+    const std::size_t equals = entry.rfind('=');
     const std::size_t start = equals == std::string::npos ? 0 : equals + 1;
-    const std::string number = spec.substr(start);
+    const std::string number = entry.substr(start);
     char* end = nullptr;
     const double factor = std::strtod(number.c_str(), &end);
     if (number.empty() || *end != '\0' || !std::isfinite(factor) || factor <= 0)
-        return spec;
+        return entry;
     const long whole = std::max(1L, std::lround(factor));
-    return spec.substr(0, start) + std::to_string(whole);
+    return entry.substr(0, start) + std::to_string(whole);
 }
 
 void RoundVariable(const char* name)

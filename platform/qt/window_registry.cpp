@@ -68,6 +68,16 @@ CWindowHandle* CWindowRef::Get() const
     return found != LiveSerials().end() && found->second == m_nSerial ? m_pHandle : nullptr;
 }
 
+CWindowHandle* WindowOfWidget(const QObject* w)
+{
+    if (!w)
+        return nullptr;
+    for (CWindowHandle* h : Registry())
+        if (h->client == w || h->frame == w)
+            return h;
+    return nullptr;
+}
+
 CWindowHandle* WindowOfClient(const QWidget* w)
 {
     if (!w)

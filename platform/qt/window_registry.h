@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class QObject;
 class QWidget;
 struct CWindowHandle;
 
@@ -19,3 +20,5 @@ void RegisterWindow(CWindowHandle* h);
 void UnregisterWindow(CWindowHandle* h);
 // The live window whose client area w is, or null.
 CWindowHandle* WindowOfClient(const QWidget* w);
+// The live window whose client area or frame w is, or null.
+CWindowHandle* WindowOfWidget(const QObject* w);

@@ -24,7 +24,6 @@ xrandr --setmonitor L $MONITOR_W/338x1024/270+0+0 screen >/dev/null || fail "xra
 xrandr --setmonitor R $MONITOR_W/338x1024/270+$MONITOR_W+0 none >/dev/null || fail "xrandr --setmonitor R failed"
 start_wm openbox
 
-
 # choose_layout <name>: the layout from the "Game" menu, its solved board
 # watched for.
 choose_layout() {
